@@ -1,0 +1,40 @@
+# Project-wide flags and the helpers every folder uses to declare its targets.
+
+add_compile_options(-Wall -Wextra)
+
+if(ZUVA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZUVA_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# zuva_library(NAME SOURCES... [LINK libs...]): one static library per source folder.
+function(zuva_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LINK)
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  endif()
+endfunction()
+
+# zuva_test(NAME SOURCES... [LINK libs...] [LABELS labels...] [GUI]): a GoogleTest executable
+# registered with CTest. GUI tests need an X server; they fail, never skip, without one.
+function(zuva_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINK;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} zuva_test_support GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set(labels ${ARG_LABELS})
+  if(ARG_GUI)
+    list(APPEND labels gui)
+  endif()
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "ZUVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZUVA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
