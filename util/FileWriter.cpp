@@ -1,0 +1,69 @@
+#include "util/FileWriter.h"
+
+#include <cstdarg>
+#include <cstring>
+
+namespace util {
+
+FileWriter* FileWriter::open(const char* path, Endianness endianness) {
+  FILE* file = std::fopen(path, "wb");
+  return file ? new FileWriter(file, endianness) : nullptr;
+}
+
+int FileWriter::writeBytes(int count, const void* data) {
+  if (count <= 0) {
+    return 0;
+  }
+  return static_cast<int>(std::fwrite(data, 1, count, getFile()));
+}
+
+int FileWriter::writeFields(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int completed = 0;
+  for (FormatToken token = nextFormatToken(format); token.kind != FormatToken::End;
+       token = nextFormatToken(format)) {
+    if (token.kind == FormatToken::Skip) {
+      if (!seek(token.size, SeekOrigin::Current)) {
+        break;
+      }
+      ++completed;
+      continue;
+    }
+    unsigned char bytes[8];
+    switch (token.size) {
+      case 1: {
+        auto value = static_cast<std::uint8_t>(va_arg(args, int));
+        std::memcpy(bytes, &value, 1);
+        break;
+      }
+      case 2: {
+        auto value = convert16_(static_cast<std::uint16_t>(va_arg(args, int)));
+        std::memcpy(bytes, &value, 2);
+        break;
+      }
+      case 4: {
+        auto value = convert32_(static_cast<std::uint32_t>(va_arg(args, int)));
+        std::memcpy(bytes, &value, 4);
+        break;
+      }
+      default: {
+        auto value = convert64_(static_cast<std::uint64_t>(va_arg(args, std::int64_t)));
+        std::memcpy(bytes, &value, 8);
+        break;
+      }
+    }
+    if (std::fwrite(bytes, token.size, 1, getFile()) != 1) {
+      break;
+    }
+    ++completed;
+  }
+  va_end(args);
+  return completed;
+}
+
+int FileWriter::writeString(const char* text) {
+  return static_cast<int>(std::fwrite(text, 1, std::strlen(text) + 1, getFile()));
+}
+
+}  // namespace util
