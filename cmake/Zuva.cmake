@@ -25,7 +25,7 @@ endfunction()
 # registered with CTest. GUI tests need an X server; they fail, never skip, without one.
 function(zuva_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINK;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} zuva_test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set(labels ${ARG_LABELS})

@@ -16,12 +16,6 @@
 #include "util/Stopwatch.h"
 #include "util/System.h"
 
-// fontconfig keeps a few hundred bytes from FcInit that only FcFini would free, and a
-// plug-in must not call FcFini under a host that may use fontconfig itself.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 std::optional<std::string> take(char* s) {
