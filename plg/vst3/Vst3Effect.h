@@ -1,0 +1,102 @@
+#pragma once
+// Binds a plg::Plugin<double> to VST 3 as one object that is processor and edit controller
+// at once. Host parameter identifiers are parameter indexes + 1024; identifier 2 selects a
+// preset of the list "Presets". The host's per-channel buffers reach the plug-in as one
+// interleaved double buffer, in chunks of at most the announced maximum block size.
+//
+// Threads: process() runs on the host's audio thread and neither allocates, locks nor logs.
+// Everything else runs on the host's main thread, where the controller delegate also calls
+// the property operations while process() may run; the plug-in keeps those lock-free.
+//
+// Saved component state (little-endian): parameter count N, N plain values as doubles,
+// the chunk size S and the plug-in's S chunk bytes. The edit controller's own state is empty.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plg/BasicParameterList.h"
+#include "plg/ParameterInfo.h"
+#include "plg/Plugin.h"
+#include "plg/PluginInfo.h"
+#include "plg/vst3/SingleComponentEffect.h"
+
+namespace plg {
+
+class ControllerDelegate;
+class Vst3ControllerDelegate;
+
+class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
+ public:
+  using Processor = Plugin<double>;
+
+  static constexpr Steinberg::Vst::ParamID kFirstParameterId = 1024;
+  static constexpr Steinberg::Vst::ParamID kPresetParameterId = 2;
+  static constexpr Steinberg::Vst::ProgramListID kPresetListId = 2;
+
+  explicit Vst3Effect(const PluginInfo& info);
+  ~Vst3Effect() override;
+
+  // IPluginBase
+  Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+  Steinberg::tresult PLUGIN_API terminate() override;
+
+  // IAudioProcessor
+  Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs,
+                                                   Steinberg::int32 numIns,
+                                                   Steinberg::Vst::SpeakerArrangement* outputs,
+                                                   Steinberg::int32 numOuts) override;
+  Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
+  Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
+  Steinberg::tresult PLUGIN_API setProcessing(Steinberg::TBool state) override;
+  Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
+  Steinberg::uint32 PLUGIN_API getLatencySamples() override;
+  Steinberg::uint32 PLUGIN_API getTailSamples() override;
+
+  // IProcessContextRequirements
+  Steinberg::uint32 PLUGIN_API getProcessContextRequirements() override;
+
+  // IEditController
+  Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                   Steinberg::Vst::ParamValue value) override;
+  // No editor yet: every name gives null.
+  Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
+
+  // The one delegate of this instance, which editor views share.
+  ControllerDelegate* getControllerDelegate() const;
+
+  // For the controller delegate. Refuse unknown identifiers and blocks whose size does not
+  // fit the plug-in's declared one; *nBytes is the capacity on entry and the size on return.
+  bool getPropertyValue(unsigned id, void* data, unsigned* nBytes);
+  // The host parameter of plug-in parameter `index`, or null past the end of the list.
+  Steinberg::Vst::Parameter* getPluginParameter(unsigned index);
+  bool setPropertyValue(unsigned id, const void* data, unsigned nBytes);
+
+ protected:
+  Steinberg::tresult loadComponentState(Steinberg::IBStream* state) override;
+  Steinberg::tresult saveComponentState(Steinberg::IBStream* state) override;
+
+  // A new plug-in object, owned by the caller.
+  virtual Processor* createPlugin() = 0;
+
+ private:
+  template <typename Sample>
+  void moveAudio(Steinberg::Vst::AudioBusBuffers& input, Steinberg::Vst::AudioBusBuffers& output,
+                 unsigned frames);
+  void readInputChanges(Steinberg::Vst::IParameterChanges* changes);
+  void writeOutputChanges(Steinberg::Vst::IParameterChanges* changes);
+  bool chooseArrangement(Steinberg::Vst::SpeakerArrangement requested, unsigned channelCount,
+                         Steinberg::Vst::SpeakerArrangement& chosen) const;
+
+  const PluginInfo& info_;
+  std::unique_ptr<Processor> plugin_;
+  Vst3ControllerDelegate* delegate_;
+  BasicParameterList values_;
+  BasicParameterList lastValues_;
+  // Each parameter's plain range, for converting the host's normalised values.
+  std::vector<ParameterInfo> parameterInfos_;
+  std::vector<double> interleaved_;
+  unsigned maxBlockSize_ = 0;
+};
+
+}  // namespace plg

@@ -1,0 +1,51 @@
+#include "plg/vst3/Vst3Module.h"
+
+#include <atomic>
+
+#include "plg/vst3/CPluginFactory.h"
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+
+namespace plg {
+
+using namespace Steinberg;
+
+namespace {
+
+std::atomic<int> g_moduleEntries{0};
+
+IPtr<CPluginFactory> buildFactory(const PluginInfo& info, CreateInstanceFunction create) {
+  auto factory =
+      owned(new CPluginFactory(PFactoryInfo(info.vendor, info.url, info.email, PFactoryInfo::kUnicode)));
+  TUID cid;
+  for (int word = 0; word < 4; ++word) {
+    for (int byte = 0; byte < 4; ++byte) {
+      cid[word * 4 + byte] = static_cast<char>(info.classId[word] >> (24 - 8 * byte));
+    }
+  }
+  const PClassInfo2 classInfo(cid, PClassInfo::kManyInstances, kVstAudioEffectClass, info.name, 0,
+                              Vst::PlugType::kFx, nullptr, info.version.toString(), "VST 3.7.5");
+  factory->registerClass(classInfo, create);
+  return factory;
+}
+
+}  // namespace
+
+IPluginFactory* get_plugin_factory(const PluginInfo& info, CreateInstanceFunction create) {
+  static const IPtr<CPluginFactory> factory = buildFactory(info, create);
+  factory->addRef();
+  return factory;
+}
+
+bool enter_module() {
+  g_moduleEntries.fetch_add(1);
+  return true;
+}
+
+bool exit_module() {
+  int entries = g_moduleEntries.load();
+  while (entries > 0 && !g_moduleEntries.compare_exchange_weak(entries, entries - 1)) {
+  }
+  return entries > 0;
+}
+
+}  // namespace plg

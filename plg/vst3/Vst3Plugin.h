@@ -1,0 +1,28 @@
+#pragma once
+// The VST 3 adapter for one concrete plug-in class P: a Vst3Effect that creates a P on
+// initialize. P derives from plg::Plugin<double> and has a default constructor and a static
+// getPluginInfo() answering its description.
+
+#include "plg/vst3/Vst3Effect.h"
+#include "util/Log.h"
+
+namespace plg {
+
+template <typename P>
+class Vst3Plugin : public Vst3Effect {
+ public:
+  Vst3Plugin() : Vst3Effect(P::getPluginInfo()) {}
+
+  // The factory's creation function: a new adapter with one reference.
+  static Steinberg::FUnknown* createInstance(void*) {
+    util::Log::log(util::LOG_LEVEL_DEBUG, "Vst3Plugin::createInstance");
+    return static_cast<Steinberg::Vst::IAudioProcessor*>(new Vst3Plugin);
+  }
+
+  OBJ_METHODS(Vst3Plugin, SingleComponentEffect)
+
+ protected:
+  Processor* createPlugin() override { return new P; }
+};
+
+}  // namespace plg
