@@ -1,0 +1,136 @@
+#include "ui/BufferedImage.h"
+
+#include <algorithm>
+
+#include "ui/PackedRgbColorModel.h"
+
+namespace ui {
+
+namespace {
+
+int tilesFor(int pixels) {
+  return pixels > 0 ? (pixels + BufferedImage::TILE_SIZE - 1) / BufferedImage::TILE_SIZE : 0;
+}
+
+ColorModel* retainedOrOpaque(ColorModel* model) {
+  if (!model) {
+    return PackedRgbColorModel::createArgb(false);
+  }
+  util::retain(model);
+  return model;
+}
+
+}  // namespace
+
+BufferedImage::BufferedImage(int width, int height)
+    : BufferedImage(width, height, AdoptedModel{PackedRgbColorModel::createArgb(true)}) {}
+
+BufferedImage::BufferedImage(int width, int height, BufferedImageType)
+    : BufferedImage(width, height, AdoptedModel{PackedRgbColorModel::createArgb(true)}) {}
+
+BufferedImage::BufferedImage(int width, int height, ColorModel* model)
+    : BufferedImage(width, height, AdoptedModel{retainedOrOpaque(model)}) {}
+
+BufferedImage::BufferedImage(int width, int height, AdoptedModel model)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      tileCountX_(tilesFor(width_)),
+      tileCountY_(tilesFor(height_)),
+      producer_(*this),
+      model_(model.model) {
+  tiles_.reserve(static_cast<std::size_t>(tileCountX_) * static_cast<std::size_t>(tileCountY_));
+  for (int tileY = 0; tileY < tileCountY_; ++tileY) {
+    for (int tileX = 0; tileX < tileCountX_; ++tileX) {
+      int const x = tileX * TILE_SIZE;
+      int const y = tileY * TILE_SIZE;
+      Rectangle const bounds(x, y, std::min(TILE_SIZE, width_ - x), std::min(TILE_SIZE, height_ - y));
+      tiles_.push_back(std::make_unique<Raster>(bounds, model_));
+    }
+  }
+  tileWritable_.assign(tiles_.size(), false);
+}
+
+BufferedImage::~BufferedImage() {
+  util::release(model_);
+}
+
+int BufferedImage::tileIndex(int tileX, int tileY) const {
+  if (tileX < 0 || tileY < 0 || tileX >= tileCountX_ || tileY >= tileCountY_) {
+    return -1;
+  }
+  return tileY * tileCountX_ + tileX;
+}
+
+unsigned char* BufferedImage::getPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return nullptr;
+  }
+  return tiles_[tileIndex(x / TILE_SIZE, y / TILE_SIZE)]->getPixel(x, y);
+}
+
+void BufferedImage::setPixel(int x, int y, Color const& color) {
+  unsigned char* pixel = getPixel(x, y);
+  if (!pixel) {
+    return;
+  }
+  int const tileX = x / TILE_SIZE;
+  int const tileY = y / TILE_SIZE;
+  // A tile that a caller holds writable is written as it is: it has already been announced.
+  bool const taken = getWritableTile(tileX, tileY) != nullptr;
+  model_->encodeSrgba(color, pixel);
+  if (taken) {
+    releaseWritableTile(tileX, tileY);
+  }
+}
+
+void BufferedImage::setData(Raster const& raster, int dx, int dy) {
+  int const left = std::max(0, raster.getMinX() + dx);
+  int const top = std::max(0, raster.getMinY() + dy);
+  int const right = std::min(width_, raster.getMinX() + dx + raster.getWidth());
+  int const bottom = std::min(height_, raster.getMinY() + dy + raster.getHeight());
+  Color color;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      raster.getColorModel()->decodeSrgba(raster.getPixel(x - dx, y - dy), color);
+      setPixel(x, y, color);
+    }
+  }
+}
+
+Raster* BufferedImage::getTile(int tileX, int tileY) {
+  int const index = tileIndex(tileX, tileY);
+  return index < 0 ? nullptr : tiles_[index].get();
+}
+
+Raster* BufferedImage::getWritableTile(int tileX, int tileY) {
+  int const index = tileIndex(tileX, tileY);
+  if (index < 0 || tileWritable_[index]) {
+    return nullptr;
+  }
+  tileWritable_[index] = true;
+  ++writableTileCount_;
+  notifyTileListeners(tileX, tileY, true);
+  return tiles_[index].get();
+}
+
+void BufferedImage::releaseWritableTile(int tileX, int tileY) {
+  int const index = tileIndex(tileX, tileY);
+  if (index < 0 || !tileWritable_[index]) {
+    return;
+  }
+  tileWritable_[index] = false;
+  --writableTileCount_;
+  notifyTileListeners(tileX, tileY, false);
+}
+
+bool BufferedImage::isTileWritable(int tileX, int tileY) const {
+  int const index = tileIndex(tileX, tileY);
+  return index >= 0 && tileWritable_[index];
+}
+
+void BufferedImage::notifyTileListeners(int tileX, int tileY, bool willBeWritable) {
+  tileListeners_.notify(
+      [&](TileListener* listener) { listener->tileUpdate(this, tileX, tileY, willBeWritable); });
+}
+
+}  // namespace ui

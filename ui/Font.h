@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "ui/FontMetrics.h"
+#include "ui/FontStyle.h"
+#include "ui/LineMetrics.h"
+#include "ui/Object.h"
+#include "ui/Rectangle.h"
+
+namespace ui {
+
+class FontCache;
+class FontFile;
+class GlyphVector;
+
+// A description of a font: family name, style bits and size in points (logical units).
+// Fonts are rendered and measured through a FontCache, which belongs to a graphics.
+class Font : public Object {
+ public:
+  // A null family is the empty name.
+  Font(char const* family, int style, int size);
+
+  // Same family, style and size, and both plain fonts or both font files of one path.
+  virtual bool operator==(Font const& other) const;
+  // A new font of this family; the caller owns it.
+  virtual Font* deriveFont(int style, int size) const;
+
+  // A font for the file at `path` under the family name it declares, style 0 and size 1;
+  // null when the file is not a font. The caller owns it.
+  static FontFile* createFont(char const* path);
+
+  char const* getFamily() const { return family_.c_str(); }
+  int getStyle() const { return style_; }
+  int getSize() const { return size_; }
+  bool isBold() const { return (style_ & FONT_STYLE_BOLD) != 0; }
+  bool isItalic() const { return (style_ & FONT_STYLE_ITALIC) != 0; }
+  bool isUnderline() const { return (style_ & FONT_STYLE_UNDERLINE) != 0; }
+  Font* deriveFontWithStyle(int style) const { return deriveFont(style, size_); }
+  Font* deriveFontWithSize(int size) const { return deriveFont(style_, size); }
+
+  FontMetrics getFontMetrics(FontCache& cache) const;
+  LineMetrics getLineMetrics(FontCache& cache) const;
+  // (0, 0, string width, line height).
+  Rectangle getStringBounds(FontCache& cache, char const* s) const;
+  // Null for a null text or a font that cannot be loaded; release it through the cache.
+  GlyphVector* createGlyphVector(FontCache& cache, char const* s) const;
+  void releaseGlyphVector(FontCache& cache, GlyphVector* glyphVector) const;
+
+ private:
+  std::string family_;
+  int style_;
+  int size_;
+};
+
+}  // namespace ui

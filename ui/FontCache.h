@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/FontMetrics.h"
+#include "ui/LineMetrics.h"
+#include "ui/Object.h"
+
+namespace ui {
+
+class Font;
+class FontRenderer;
+class GlyphVector;
+
+namespace detail {
+struct FaceData;
+}
+
+// Opens each font face once at one backing scale, renders the glyphs of the codes 0 to 127
+// and derives their metrics; keeps the 256 most recently used glyph vectors.
+//
+// Thread contract: every operation may be called from any thread. The face table and the
+// glyph-vector list each have their own lock; a face load holds the first for its whole
+// length. Faces are never dropped while the cache lives.
+class FontCache : public Object {
+ public:
+  static constexpr unsigned int GLYPH_VECTOR_CAPACITY = 256;
+
+  // Glyphs are rendered for `scale` device pixels per logical unit; a scale that is not
+  // positive counts as 1.
+  explicit FontCache(float scale);
+  ~FontCache() override;
+
+  // Loads on first use. Null when the face cannot be loaded; the next request tries again.
+  detail::FaceData const* getFace(Font const& font);
+  // All zero without a face.
+  FontMetrics getFontMetrics(Font const& font);
+  LineMetrics getLineMetrics(Font const& font);
+
+  // Null for a null text or without a face. The caller holds a reference, dropped with
+  // releaseGlyphVector.
+  GlyphVector* createGlyphVector(Font const& font, char const* text);
+  void releaseGlyphVector(GlyphVector* glyphVector);
+  unsigned int getGlyphVectorCount() const;
+
+  // Never null: without a face the renderer has no glyphs. The caller owns it.
+  FontRenderer* createRenderer(Font* font);
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
+};
+
+}  // namespace ui

@@ -1,0 +1,143 @@
+#include "ui/FontRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ui/BufferedImage.h"
+#include "ui/Font.h"
+#include "ui/FontCache.h"
+#include "ui/GlyphVector.h"
+#include "ui/Graphics2d.h"
+#include "ui/Raster.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kAtlasMargin = 4;
+constexpr int kCellOrigin = 3;
+
+}  // namespace
+
+FontRenderer::FontRenderer(FontCache* cache, Font* font) : cache_(cache), font_(font) {
+  util::retain(cache_);
+  util::retain(font_);
+
+  int const count = FontMetrics::CHARACTER_COUNT;
+  std::unique_ptr<Raster> rasters[FontMetrics::CHARACTER_COUNT];
+  GlyphMetrics metrics[FontMetrics::CHARACTER_COUNT];
+  int largest = 0;
+  for (int c = 0; c < count; ++c) {
+    char const text[2] = {static_cast<char>(c), 0};
+    GlyphVector* glyphVector = cache_->createGlyphVector(*font_, text);
+    if (glyphVector && glyphVector->getGlyphCount() > 0) {
+      rasters[c].reset(glyphVector->getGlyphRaster(0));
+      metrics[c] = glyphVector->getGlyphMetrics(0);
+      if (rasters[c]) {
+        largest = std::max({largest, rasters[c]->getWidth(), rasters[c]->getHeight()});
+      }
+    }
+    cache_->releaseGlyphVector(glyphVector);
+  }
+
+  int const cell = largest < 1 ? 3 : largest + 2;
+  int const rowLimit = std::max(ATLAS_ROW_PIXELS / cell, 1);
+  for (int index = 0; index < count;) {
+    int const side = std::max(
+        std::min(rowLimit, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count - index))))), 1);
+    auto* atlas = new BufferedImage(side * cell + kAtlasMargin, side * cell + kAtlasMargin,
+                                    BUFFERED_IMAGE_TYPE_INT_RGBA);
+    for (int row = 0; row < side && index < count; ++row) {
+      for (int column = 0; column < side && index < count; ++column, ++index) {
+        if (!rasters[index]) {
+          continue;
+        }
+        GlyphEntry& entry = glyphs_[index];
+        Raster const& raster = *rasters[index];
+        int const x = kCellOrigin + column * cell;
+        int const y = kCellOrigin + row * cell;
+        atlas->setData(raster, x - raster.getMinX(), y - raster.getMinY());
+        Rectangle const& bounds = metrics[index].getBounds();
+        entry.atlas = atlas;
+        util::retain(atlas);
+        entry.x = x;
+        entry.y = y;
+        entry.width = raster.getWidth();
+        entry.height = raster.getHeight();
+        entry.left = static_cast<int>(bounds.x);
+        entry.top = -static_cast<int>(bounds.y + bounds.height);
+        entry.advanceX = static_cast<int>(metrics[index].getAdvanceX());
+        entry.advanceY = static_cast<int>(metrics[index].getAdvanceY());
+        entry.code = index;
+      }
+    }
+    util::release(atlas);
+  }
+  lineMetrics_ = cache_->getLineMetrics(*font_);
+}
+
+FontRenderer::~FontRenderer() {
+  for (GlyphEntry& entry : glyphs_) {
+    if (entry.atlas) {
+      util::release(entry.atlas);
+    }
+  }
+  util::release(font_);
+  util::release(cache_);
+}
+
+void FontRenderer::drawString(Graphics* g, char const* s, Point const& p) {
+  if (!s) {
+    return;
+  }
+  g->setBlendFactors(BLEND_FACTOR_SRC_ALPHA, BLEND_FACTOR_ONE_MINUS_SRC_ALPHA);
+  g->setColorModulateEnabled(true);
+  auto const baselineX = static_cast<float>(p.x);
+  auto const baselineY = static_cast<float>(p.y + lineMetrics_.getAscent() + lineMetrics_.getLeading());
+  g->translate(baselineX, baselineY);
+
+  // From here on one unit is one device pixel.
+  auto* g2d = dynamic_cast<Graphics2d*>(g);
+  AffineTransform saved;
+  if (g2d) {
+    saved = g2d->getTransform();
+    g2d->transform(g2d->getFontTransform().createInverse());
+  }
+  int penX = 0;
+  int penY = 0;
+  for (auto const* c = reinterpret_cast<unsigned char const*>(s); *c; ++c) {
+    GlyphEntry const& entry = getGlyphEntry(*c);
+    if (entry.atlas) {
+      int const left = penX + entry.left;
+      int const top = penY + entry.top;
+      g->drawImage(entry.atlas, left, top, left + entry.width, top + entry.height, entry.x, entry.y,
+                   entry.x + entry.width, entry.y + entry.height);
+    }
+    penX += entry.advanceX;
+    penY += entry.advanceY;
+  }
+  if (g2d) {
+    g2d->setTransform(saved);
+  }
+  g->translate(-baselineX, -baselineY);
+}
+
+FontMetrics FontRenderer::getFontMetrics(Font const& font) {
+  return cache_->getFontMetrics(font);
+}
+
+LineMetrics FontRenderer::getLineMetrics(Font const& font) {
+  return cache_->getLineMetrics(font);
+}
+
+Rectangle FontRenderer::getStringBounds(char const* s) {
+  return font_->getStringBounds(*cache_, s);
+}
+
+FontRenderer::GlyphEntry const& FontRenderer::getGlyphEntry(unsigned char code) const {
+  static GlyphEntry const kNone;
+  return code < FontMetrics::CHARACTER_COUNT ? glyphs_[code] : kNone;
+}
+
+}  // namespace ui

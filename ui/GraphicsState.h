@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdio>
+
+#include "ui/AffineTransform.h"
+#include "ui/BlendFactor.h"
+#include "ui/ColorMask.h"
+#include "ui/Rectangle.h"
+#include "ui/detail/PaintCopy.h"
+
+namespace ui {
+
+class Font;
+class Graphics;
+
+// A snapshot of a graphics' state, to be put back after painting that changes it.
+class GraphicsState {
+ public:
+  // Retains the font and copies the paint.
+  explicit GraphicsState(Graphics const& g);
+  GraphicsState(GraphicsState const&) = delete;
+  GraphicsState& operator=(GraphicsState const&) = delete;
+  ~GraphicsState();
+
+  void restore(Graphics& g) const;
+  void writeToFile(FILE* file) const;
+
+ private:
+  BlendFactor sourceBlendFactor_;
+  BlendFactor destinationBlendFactor_;
+  ColorMask colorMask_;
+  Font* font_;
+  detail::PaintCopy paint_;
+  AffineTransform transform_;
+  Rectangle clipBounds_;
+  float lineWidth_;
+  bool clipEnabled_;
+  bool colorModulateEnabled_;
+  bool lineSmoothingEnabled_;
+};
+
+}  // namespace ui

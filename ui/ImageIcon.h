@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Icon.h"
+#include "ui/Image.h"
+
+namespace ui {
+
+// An icon showing an image at its own size.
+class ImageIcon : public Icon {
+ public:
+  // Retains `image`.
+  explicit ImageIcon(Image* image);
+  ~ImageIcon() override;
+
+  Image* getImage() const { return image_; }
+
+  int getHeight() const override { return image_->getHeight(); }
+  int getWidth() const override { return image_->getWidth(); }
+  void paint(Graphics& g, int x, int y) override;
+
+ private:
+  Image* image_;
+};
+
+}  // namespace ui

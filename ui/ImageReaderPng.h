@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/ImageReader.h"
+
+namespace ui {
+
+// Decodes PNG files of every colour type and bit depth into 8-bit RGB or RGBA images.
+class ImageReaderPng : public ImageReader {
+ public:
+  // Larger images could not become textures, and their rows would cost gigabytes.
+  static constexpr unsigned int MAX_DIMENSION = 16384;
+
+  explicit ImageReaderPng(char const* fileName) : ImageReader(fileName) {}
+
+  // True when the file starts with the PNG signature.
+  static bool hasPngSignature(char const* path);
+
+  BufferedImage* read() override;
+};
+
+}  // namespace ui
