@@ -25,12 +25,7 @@ void AbstractBlockProcessor<T, U>::process(const T* in, unsigned channels, unsig
   T* ring = ring_.data();
   for (unsigned first = 0; first < frames;) {
     const unsigned chunk = std::min(frames - first, kMaxChunkFrames);
-    const T* source = in + std::size_t(first) * channels;
-    for (unsigned f = 0; f < chunk; ++f) {
-      for (unsigned c = 0; c < used; ++c) {
-        work[std::size_t(f) * used + c] = source[std::size_t(f) * channels + c];
-      }
-    }
+    packChannels(in + std::size_t(first) * channels, channels, used, chunk, work);
     prepare(work, work, used, chunk);
     for (unsigned f = 0; f < chunk;) {
       const unsigned run = std::min({chunk - f, countdown_, blockLength_ - writePosition_});

@@ -1,6 +1,7 @@
 #include "dsp/IirFilter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "dsp/AppleConvolver.h"
@@ -59,6 +60,9 @@ void IirFilter<T, U>::process(const T* in, T* out, unsigned frames, unsigned str
     position = position == 0 ? order : position - 1;
   }
   position_ = position;
+  // Once a NaN or an infinity is in the recursion it never leaves: every reading taken downstream
+  // would stay silent until the next reset. The damaged call keeps its output, the next starts clean.
+  if (!std::isfinite(newest)) reset();
 }
 
 template <typename T, typename U>

@@ -24,7 +24,7 @@ class IirFilter : public Filter<T> {
 
   // Filters `frames` samples, sample k at element k * stride of `in` (a stride of 0 means 1), into the same
   // elements of `out`, which may be `in`. `wrap` is handed to the numerator convolver; streaming callers
-  // pass false. Real-time safe.
+  // pass false. A call that leaves a NaN or an infinity in the recursion ends with reset(). Real-time safe.
   virtual void process(const T* in, T* out, unsigned frames, unsigned stride, bool wrap);
 
   // Clears the convolver's tail and the recursion state. Real-time safe.

@@ -27,12 +27,7 @@ void WindowLoudnessMeter<T, U>::process(const T* in, unsigned channels, unsigned
   double* powers = powers_.data();
   for (unsigned first = 0; first < frames;) {
     const unsigned count = std::min(frames - first, kMaxChunkFrames);
-    const T* source = in + std::size_t(first) * channels;
-    for (unsigned f = 0; f < count; ++f) {
-      for (unsigned c = 0; c < used; ++c) {
-        chunk[std::size_t(f) * used + c] = source[std::size_t(f) * channels + c];
-      }
-    }
+    packChannels(in + std::size_t(first) * channels, channels, used, count, chunk);
     if (weightingEnabled_) {
       for (unsigned c = 0; c < used; ++c) filters_[c]->process(chunk + c, chunk + c, count, used, false);
     }

@@ -26,6 +26,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kPi = 3.141592653589793;
+// Half-unit chords need fewer steps than this on any radius up to about 5000 units. Larger radii
+// come from bad input and would otherwise cost billions of vertices, or overflow the step count.
+constexpr double kMaxArcSteps = 65536;
 Color const kOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 GLenum toGl(BlendFactor factor) {
@@ -196,9 +199,11 @@ void OglGraphics::addPolyline(T const* xs, T const* ys, unsigned int count) {
 }
 
 void OglGraphics::addArc(int centerX, int centerY, int radiusX, int radiusY, int start, int extent) {
-  double const step = std::min(arcStep(radiusY), arcStep(radiusX)) * kDegreesPerRadian;
   // Beyond a full turn an outline only retraces itself.
-  int const steps = static_cast<int>(std::min(extent, 360) / step);
+  double const sweep = std::min(extent, 360);
+  double const step =
+      std::max(std::min(arcStep(radiusY), arcStep(radiusX)) * kDegreesPerRadian, sweep / kMaxArcSteps);
+  int const steps = static_cast<int>(sweep / step);
   for (int k = 0; k <= steps; ++k) {
     double const angle = (step * k + start) * kPi / 180;
     addVertex(std::cos(angle) * radiusX + centerX, centerY - std::sin(angle) * radiusY);

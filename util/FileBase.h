@@ -29,12 +29,22 @@ class FileBase {
   FILE* getFile() const { return file_; }
   Endianness getEndianness() const { return endianness_; }
 
-  struct FormatToken {
-    enum Kind { End, Field, Skip } kind;
-    int size;  // field bytes or skipped bytes
-  };
-  // Reads one token and moves `format` past it; malformed text reads as End.
-  static FormatToken nextFormatToken(const char*& format);
+  // Runs `format`: skips seek forward, and a field of n bytes is handed to field(n), which answers whether
+  // it was read or written. Returns the tokens completed, stopping at the first that fails.
+  template <typename Field>
+  int walkFormat(const char* format, Field&& field) {
+    int completed = 0;
+    for (FormatToken token = nextFormatToken(format); token.kind != FormatToken::End;
+         token = nextFormatToken(format)) {
+      const bool done =
+          token.kind == FormatToken::Skip ? seek(token.size, SeekOrigin::Current) : field(token.size);
+      if (!done) {
+        break;
+      }
+      ++completed;
+    }
+    return completed;
+  }
 
   // Between the file's byte order and the host's, both ways; bound once per file.
   std::uint16_t (*convert16_)(std::uint16_t);
@@ -42,6 +52,13 @@ class FileBase {
   std::uint64_t (*convert64_)(std::uint64_t);
 
  private:
+  struct FormatToken {
+    enum Kind { End, Field, Skip } kind;
+    int size;  // field bytes or skipped bytes
+  };
+  // Reads one token and moves `format` past it; malformed text reads as End.
+  static FormatToken nextFormatToken(const char*& format);
+
   FILE* file_;
   Endianness endianness_;
 };

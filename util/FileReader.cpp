@@ -41,34 +41,26 @@ int FileReader::readBytes(int count, void* buffer) {
 int FileReader::readFields(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int completed = 0;
-  for (FormatToken token = nextFormatToken(format); token.kind != FormatToken::End;
-       token = nextFormatToken(format)) {
-    if (token.kind == FormatToken::Skip) {
-      if (!seek(token.size, SeekOrigin::Current)) {
-        break;
-      }
-    } else {
-      // Read into a local first: a short read must leave the caller's storage untouched.
-      unsigned char field[8];
-      if (std::fread(field, token.size, 1, getFile()) != 1) {
-        break;
-      }
-      switch (token.size) {
-        case 2:
-          convertInPlace(field, convert16_);
-          break;
-        case 4:
-          convertInPlace(field, convert32_);
-          break;
-        case 8:
-          convertInPlace(field, convert64_);
-          break;
-      }
-      std::memcpy(va_arg(args, void*), field, token.size);
+  const int completed = walkFormat(format, [&](int size) {
+    // Read into a local first: a short read must leave the caller's storage untouched.
+    unsigned char field[8];
+    if (std::fread(field, size, 1, getFile()) != 1) {
+      return false;
     }
-    ++completed;
-  }
+    switch (size) {
+      case 2:
+        convertInPlace(field, convert16_);
+        break;
+      case 4:
+        convertInPlace(field, convert32_);
+        break;
+      case 8:
+        convertInPlace(field, convert64_);
+        break;
+    }
+    std::memcpy(va_arg(args, void*), field, size);
+    return true;
+  });
   va_end(args);
   return completed;
 }

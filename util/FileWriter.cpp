@@ -20,18 +20,9 @@ int FileWriter::writeBytes(int count, const void* data) {
 int FileWriter::writeFields(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int completed = 0;
-  for (FormatToken token = nextFormatToken(format); token.kind != FormatToken::End;
-       token = nextFormatToken(format)) {
-    if (token.kind == FormatToken::Skip) {
-      if (!seek(token.size, SeekOrigin::Current)) {
-        break;
-      }
-      ++completed;
-      continue;
-    }
+  const int completed = walkFormat(format, [&](int size) {
     unsigned char bytes[8];
-    switch (token.size) {
+    switch (size) {
       case 1: {
         auto value = static_cast<std::uint8_t>(va_arg(args, int));
         std::memcpy(bytes, &value, 1);
@@ -53,11 +44,8 @@ int FileWriter::writeFields(const char* format, ...) {
         break;
       }
     }
-    if (std::fwrite(bytes, token.size, 1, getFile()) != 1) {
-      break;
-    }
-    ++completed;
-  }
+    return std::fwrite(bytes, size, 1, getFile()) == 1;
+  });
   va_end(args);
   return completed;
 }

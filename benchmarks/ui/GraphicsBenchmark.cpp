@@ -197,8 +197,11 @@ void BM_RecordFrame(benchmark::State& state) {
   state.counters["commands"] = frame->record()->getCommandCount();
 }
 
-// Replay as the display thread does it: the OpenGL calls of one frame, flushed.
-void BM_ReplayFrame(benchmark::State& state) {
+// Replays the recorded frame once per iteration, after a first replay that has made the textures and
+// glyph atlases. Flushed: the OpenGL calls of one frame, as the display thread makes them. Rasterised:
+// the same with glFinish, llvmpipe's drawing included. RendererOnly: no context current, so the calls go
+// to the library's no-op dispatch and only the renderer's own work is left.
+void BM_ReplayFrame(benchmark::State& state, bool current, bool finish) {
   Frame* frame = frameFor(state);
   if (!frame) {
     return;
@@ -206,40 +209,15 @@ void BM_ReplayFrame(benchmark::State& state) {
   std::unique_ptr<ui::DeferredGraphics> recorder = frame->record();
   frame->replay(*recorder, true, true);
   for (auto _ : state) {
-    frame->replay(*recorder, true, false);
+    frame->replay(*recorder, current, finish);
   }
   frame->replay(*recorder, true, true);
-}
-
-// The same with glFinish: includes llvmpipe rasterising the frame.
-void BM_ReplayFrameAndRasterise(benchmark::State& state) {
-  Frame* frame = frameFor(state);
-  if (!frame) {
-    return;
-  }
-  std::unique_ptr<ui::DeferredGraphics> recorder = frame->record();
-  for (auto _ : state) {
-    frame->replay(*recorder, true, true);
-  }
-}
-
-// The renderer's share of a replay, without the driver's.
-void BM_ReplayFrameRendererOnly(benchmark::State& state) {
-  Frame* frame = frameFor(state);
-  if (!frame) {
-    return;
-  }
-  std::unique_ptr<ui::DeferredGraphics> recorder = frame->record();
-  frame->replay(*recorder, true, true);
-  for (auto _ : state) {
-    frame->replay(*recorder, false, false);
-  }
 }
 
 BENCHMARK(BM_RecordFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReplayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReplayFrameAndRasterise)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReplayFrameRendererOnly)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReplayFrame, Flushed, true, false)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReplayFrame, Rasterised, true, true)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReplayFrame, RendererOnly, false, false)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

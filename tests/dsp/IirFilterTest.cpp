@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,41 @@ TEST(IirFilter, AfterResetTheSameBlockGivesTheSameOutput) {
   filter.process(x.data(), second.data(), 3000, 1, false);
   EXPECT_EQ(first, second);
 }
+
+struct NonFiniteCase {
+  const char* name;
+  double value;
+};
+
+class IirFilterNonFinite : public ::testing::TestWithParam<NonFiniteCase> {};
+
+// A NaN or an infinity spoils the rest of the call it arrives in and nothing after it: the next call is
+// filtered as by a fresh filter, where the recursion alone would carry it on for ever.
+TEST_P(IirFilterNonFinite, SpoilsOnlyTheCallItArrivesIn) {
+  const double b[] = {0.3, 0.2, -0.1};
+  const double a[] = {1.0, -1.2, 0.5};
+  dsp::IirFilter<double> filter, fresh;
+  ASSERT_TRUE(filter.setCoefficients(b, 3, a, 3));
+  ASSERT_TRUE(fresh.setCoefficients(b, 3, a, 3));
+  std::vector<double> spoiled = test::whiteNoise(1000, 1, 1.0, 36);
+  spoiled[500] = GetParam().value;
+  filter.process(spoiled.data(), spoiled.data(), 1000, 1, false);
+  EXPECT_TRUE(std::isfinite(spoiled[499]));
+  EXPECT_FALSE(std::isfinite(spoiled[999]));
+
+  const std::vector<double> x = test::whiteNoise(3000, 1, 1.0, 37);
+  std::vector<double> after(3000), expected(3000);
+  filter.process(x.data(), after.data(), 3000, 1, false);
+  fresh.process(x.data(), expected.data(), 3000, 1, false);
+  EXPECT_EQ(after, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IirFilterNonFinite,
+    ::testing::Values(NonFiniteCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                      NonFiniteCase{"PlusInfinity", std::numeric_limits<double>::infinity()},
+                      NonFiniteCase{"MinusInfinity", -std::numeric_limits<double>::infinity()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IirFilter, ExpandsZerosPolesAndGain) {
   dsp::ZeroPoleGain zpk;

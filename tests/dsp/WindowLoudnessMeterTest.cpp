@@ -116,6 +116,19 @@ TEST(WindowLoudnessMeter, ForgetsEverythingThatHasLeftTheWindow) {
   EXPECT_NEAR(meter.getLoudness(), dsp::loudnessFromMeanSquare(0.25), 1e-12);
 }
 
+// With weighting on, a NaN reaches the filters' recursion too; it must leave with the window all the same.
+TEST(WindowLoudnessMeter, ForgetsANonFiniteSampleThatWentThroughItsFilters) {
+  dsp::WindowLoudnessMeter<double> meter(48000.0, 0.4), fresh(48000.0, 0.4);
+  std::vector<double> spoiled = test::pinkNoise(4800, 1, 0.5, 66);
+  spoiled[100] = std::numeric_limits<double>::quiet_NaN();
+  meter.process(spoiled.data(), 1, 4800);
+  const std::vector<double> x = test::sine(48000.0, 997.0, 1.0, 48000, 1);
+  meter.process(x.data(), 1, 48000);
+  fresh.process(x.data(), 1, 48000);
+  EXPECT_NEAR(meter.getLoudness(), fresh.getLoudness(), 1e-9);
+  EXPECT_NEAR(meter.getLoudness(), -3.01, 0.005);
+}
+
 TEST(WindowLoudnessMeter, ResetEmptiesTheWindowAndTheFilters) {
   const std::vector<double> x = test::pinkNoise(30000, 2, 0.5, 64);
   dsp::WindowLoudnessMeter<double> used(48000.0, 0.4), fresh(48000.0, 0.4);

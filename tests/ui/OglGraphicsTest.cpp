@@ -1,8 +1,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 #include "tests/ui/support/LogCapture.h"
 #include "tests/ui/support/OffscreenGl.h"
@@ -311,6 +314,72 @@ TEST_F(OglGraphicsTest, RoundRectangleArcsAreCornerRadii) {
   EXPECT_EQ(frame.at(8, 1), kRed);
   EXPECT_EQ(frame.at(30, 20), kRed);
   EXPECT_EQ(frame.at(58, 38), kBlack);
+}
+
+struct LargeArcCase {
+  char const* name;
+  int radius;
+};
+
+class OglLargeArcTest : public OglGraphicsTest, public testing::WithParamInterface<LargeArcCase> {};
+
+// A full turn takes about 12.6 vertices per unit of radius, more than one batch holds from a radius of
+// 326 on. The pieces must still make one disc and one quarter pie; absurd radii, which only bad input
+// gives, must still draw the shape rather than overflow or run on for billions of vertices.
+TEST_P(OglLargeArcTest, PiecesMakeOneShape) {
+  int const r = GetParam().radius;
+  gl.begin();
+  OglGraphics& g = gl.graphics();
+  g.setColor(kRedColor);
+  g.fillOval(32 - r, 32 - r, 2 * r, 2 * r);
+  g.setColor(kBlueColor);
+  g.fillArc(32 - r, 32 - r, 2 * r, 2 * r, 180, 90);
+  Frame const frame = gl.finish();
+  // The lower left quarter is blue, the rest red.
+  EXPECT_EQ(frame.countRgb(0, 32, 32, 32, kBlue), 32 * 32);
+  EXPECT_EQ(frame.countRgb(0, 0, 64, 64, kRed), 64 * 64 - 32 * 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, OglLargeArcTest,
+                         testing::Values(LargeArcCase{"SeveralBatches", 2000},
+                                         LargeArcCase{"Absurd", 1000000000}),
+                         [](testing::TestParamInfo<LargeArcCase> const& info) { return info.param.name; });
+
+// An outline of more points than a batch holds is one closed line, with no chord where a batch ended.
+TEST_F(OglGraphicsTest, LongOutlinesStayOneClosedLine) {
+  constexpr int kPoints = 6000;
+  std::vector<float> xs(kPoints);
+  std::vector<float> ys(kPoints);
+  for (int i = 0; i < kPoints; ++i) {
+    double const angle = 2 * std::numbers::pi * i / kPoints;
+    xs[i] = static_cast<float>(32 + 28 * std::cos(angle));
+    ys[i] = static_cast<float>(32 - 28 * std::sin(angle));
+  }
+  gl.begin();
+  OglGraphics& g = gl.graphics();
+  g.setLineSmoothingEnabled(false);
+  g.setColor(kGreenColor);
+  g.drawPolygon(xs.data(), ys.data(), kPoints);
+  Frame const frame = gl.finish();
+  int inside = 0;
+  std::vector<bool> sectorLit(72, false);  // 5 degrees each
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      double const dx = x + 0.5 - 32;
+      double const dy = 32 - (y + 0.5);
+      double const distance = std::hypot(dx, dy);
+      if (frame.at(x, y) != kGreen) {
+        continue;
+      }
+      inside += distance < 26 ? 1 : 0;
+      if (std::abs(distance - 28) < 1.5) {
+        double const degrees = std::atan2(dy, dx) * 180 / std::numbers::pi + 360;
+        sectorLit[static_cast<int>(degrees / 5) % 72] = true;
+      }
+    }
+  }
+  EXPECT_EQ(inside, 0);
+  EXPECT_EQ(std::count(sectorLit.begin(), sectorLit.end(), true), 72);
 }
 
 ui::BufferedImage* quadrants(int size, unsigned int topLeft, unsigned int others) {

@@ -1,21 +1,17 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "tests/util/TakeString.h"
 #include "tests/util/TempDir.h"
 #include "util/Paths.h"
 
 namespace {
 
-std::optional<std::string> take(char* s) {
-  std::unique_ptr<char, decltype(&std::free)> owned(s, &std::free);
-  return s ? std::optional<std::string>(s) : std::nullopt;
-}
+using test::take;
 
 // Copies the probe module to `relative` under a temporary root, loads it and registers it.
 class InstalledProbe {

@@ -3,21 +3,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/util/TakeString.h"
 #include "tests/util/TempDir.h"
 #include "util/Paths.h"
 
 namespace {
 
-// Takes ownership of a returned C string; nullopt for null.
-std::optional<std::string> take(char* s) {
-  std::unique_ptr<char, decltype(&std::free)> owned(s, &std::free);
-  return s ? std::optional<std::string>(s) : std::nullopt;
-}
+using test::take;
 
 // Sets an environment variable for one scope.
 class ScopedEnv {

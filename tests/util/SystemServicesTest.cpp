@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/util/TakeString.h"
 #include "tests/util/TempDir.h"
 #include "util/Paths.h"
 #include "util/Stopwatch.h"
@@ -18,10 +18,7 @@
 
 namespace {
 
-std::optional<std::string> take(char* s) {
-  std::unique_ptr<char, decltype(&std::free)> owned(s, &std::free);
-  return s ? std::optional<std::string>(s) : std::nullopt;
-}
+using test::take;
 
 TEST(FontPath, ExactFamilyOrFullNameOnly) {
   // Fonts from ttf-bitstream-vera, which scripts/setup installs.

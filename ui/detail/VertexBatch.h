@@ -31,9 +31,11 @@ class VertexBatch {
   void invalidateTexture() { texture_ = kUnknownTexture; }
   // Copied into every vertex added from now on.
   void setColor(Color const& color);
-  // Flushes first when full.
+  // When the batch is full, lines and quads go out as they stand; an outline, strip, polygon or
+  // fan goes out as a piece, and the next piece joins on to it, so the shape stays whole.
   void addVertex(float x, float y, float u = 0, float v = 0);
-  // Lines and quads go out as whole primitives only: up to three vertices may stay behind.
+  // Ends the primitive. Lines and quads go out as whole primitives only: up to three vertices
+  // may stay behind.
   void flush();
 
   PrimitiveKind getKind() const { return kind_; }
@@ -42,6 +44,17 @@ class VertexBatch {
  private:
   static constexpr unsigned int kUnknownTexture = ~0u;
 
+  struct Vertex {
+    float color[4];
+    float textureCoordinate[2];
+    float position[2];
+  };
+
+  void sendPiece();
+  void send(unsigned int mode, int count, Vertex const* closing) const;
+  Vertex vertexAt(int index) const;
+  void setVertex(int index, Vertex const& vertex);
+
   std::unique_ptr<float[]> colors_;
   std::unique_ptr<float[]> textureCoordinates_;
   std::unique_ptr<float[]> positions_;
@@ -49,6 +62,9 @@ class VertexBatch {
   PrimitiveKind kind_ = PRIMITIVE_QUADS;
   int count_ = 0;
   unsigned int texture_ = 0;
+  // An outline sent in pieces: where it started, to close it at the end.
+  bool loopContinues_ = false;
+  Vertex loopStart_{};
 };
 
 }  // namespace ui::detail

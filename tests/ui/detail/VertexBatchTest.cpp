@@ -41,15 +41,27 @@ TEST(VertexBatchTest, OnlyWholePrimitivesOfLinesAndQuadsAreSent) {
   }
 }
 
+// A full batch goes out before the next vertex. Lines and quads leave nothing behind; a piece of an
+// outline, strip, polygon or fan leaves the vertices the next piece joins on to.
 TEST(VertexBatchTest, AFullBatchIsSentBeforeTheNextVertex) {
-  VertexBatch batch;
-  batch.setKind(ui::detail::PRIMITIVE_POLYGON);
-  for (int i = 0; i < VertexBatch::CAPACITY; ++i) {
-    batch.addVertex(0, 0);
+  struct Case {
+    ui::detail::PrimitiveKind kind;
+    int kept;
+  };
+  for (Case const& c :
+       {Case{ui::detail::PRIMITIVE_LINES, 0}, Case{ui::detail::PRIMITIVE_QUADS, 0},
+        Case{ui::detail::PRIMITIVE_LINE_STRIP, 1}, Case{ui::detail::PRIMITIVE_LINE_LOOP, 1},
+        Case{ui::detail::PRIMITIVE_POLYGON, 2}, Case{ui::detail::PRIMITIVE_TRIANGLE_FAN, 2}}) {
+    SCOPED_TRACE(c.kind);
+    VertexBatch batch;
+    batch.setKind(c.kind);
+    for (int i = 0; i < VertexBatch::CAPACITY; ++i) {
+      batch.addVertex(0, 0);
+    }
+    EXPECT_EQ(batch.getVertexCount(), VertexBatch::CAPACITY);
+    batch.addVertex(1, 1);
+    EXPECT_EQ(batch.getVertexCount(), c.kept + 1);
   }
-  EXPECT_EQ(batch.getVertexCount(), VertexBatch::CAPACITY);
-  batch.addVertex(1, 1);
-  EXPECT_EQ(batch.getVertexCount(), 1);
 }
 
 }  // namespace
