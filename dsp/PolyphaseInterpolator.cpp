@@ -46,17 +46,25 @@ template <typename T, typename U, unsigned VectorBytes>
 
 // Chosen once, when the library is loaded, by the processor's features: 128-bit vectors everywhere, 256-bit
 // vectors with fused multiply-add where AVX2 and FMA exist. The two differ in rounding only.
-__attribute__((target("default"))) void filterPhase(const double* taps, std::size_t tapCount,
-                                                    const double* newest, unsigned frames, double* target,
-                                                    std::size_t factor) {
+// ThreadSanitizer instruments the load-time resolver that chooses, which then runs before the sanitizer
+// is ready and crashes; its builds keep the portable version alone.
+#ifdef __SANITIZE_THREAD__
+#define DSP_PORTABLE_VERSION
+#else
+#define DSP_PORTABLE_VERSION __attribute__((target("default")))
+#endif
+DSP_PORTABLE_VERSION void filterPhase(const double* taps, std::size_t tapCount, const double* newest,
+                                      unsigned frames, double* target, std::size_t factor) {
   accumulatePhase<double, double, 16>(taps, tapCount, newest, frames, target, factor);
 }
 
+#ifndef __SANITIZE_THREAD__
 __attribute__((target("arch=x86-64-v3"))) void filterPhase(const double* taps, std::size_t tapCount,
                                                            const double* newest, unsigned frames,
                                                            double* target, std::size_t factor) {
   accumulatePhase<double, double, 32>(taps, tapCount, newest, frames, target, factor);
 }
+#endif
 
 }  // namespace
 

@@ -62,4 +62,7 @@ enum PropertyId : std::uint32_t {
   PROPERTY__count = 1048
 };
 
+// The size of the PROPERTY_SAVE_HISTORY block: a NUL-terminated path.
+constexpr unsigned SAVE_HISTORY_PATH_SIZE = 8192;
+
 }  // namespace tamso

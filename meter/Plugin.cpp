@@ -1,6 +1,11 @@
 #include "meter/Plugin.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "dsp/Loudness.h"
 #include "meter/Kernel.h"
+#include "meter/LoudnessHistory.h"
 
 namespace tamso {
 
@@ -84,9 +89,41 @@ plg::PluginInfo buildPluginInfo() {
   return info;
 }
 
-}  // namespace
+// Sizes of the property blocks; 0 for identifiers the meter does not have.
+unsigned propertySize(unsigned id) {
+  switch (id) {
+    case PROPERTY_HISTORY_FULL:
+    case PROPERTY_PAUSE:
+    case PROPERTY_RECORD:
+    case PROPERTY_RESET:
+      return 1;
+    case PROPERTY_LOUDNESS_HISTORY:
+      return sizeof(LoudnessHistory);
+    case PROPERTY_RESET_MAX_TRUE_PEAK:
+      return sizeof(std::int32_t);
+    case PROPERTY_SAVE_HISTORY:
+      return SAVE_HISTORY_PATH_SIZE;
+    default:
+      return id >= PROPERTY_HISTORY_FULL && id < PROPERTY__count ? sizeof(double) : 0;
+  }
+}
 
-Plugin::Plugin() : plg::Plugin<double>(getPluginInfo()) {}
+void writeDouble(void* data, double value) {
+  std::memcpy(data, &value, sizeof value);
+}
+
+void writeBoolean(void* data, bool value) {
+  const std::uint8_t byte = value ? 1 : 0;
+  std::memcpy(data, &byte, 1);
+}
+
+bool readBoolean(const void* data) {
+  std::uint8_t byte = 0;
+  std::memcpy(&byte, data, 1);
+  return byte != 0;
+}
+
+}  // namespace
 
 const plg::PluginInfo& Plugin::getPluginInfo() {
   static const plg::PluginInfo info = buildPluginInfo();
@@ -131,8 +168,125 @@ double Plugin::getPresetParameterValue(unsigned preset, unsigned index) {
   }
 }
 
-plg::Kernel<double>* Plugin::createKernel(double) {
-  return new Kernel<double>;
+void Plugin::getPropertyInfo(unsigned id, plg::PropertyInfo& info) {
+  if (const unsigned size = propertySize(id)) {
+    info.nBytes = size;
+  } else {
+    plg::Plugin<double>::getPropertyInfo(id, info);
+  }
+}
+
+void Plugin::getPropertyValue(unsigned id, void* data) {
+  switch (id) {
+    case PROPERTY_HISTORY_FULL:
+      writeBoolean(data, !isResetPending() && history_.isFull());
+      return;
+    case PROPERTY_INTEGRATED_LOUDNESS:
+      writeDouble(data, readLoudness(integratedFigure_));
+      return;
+    case PROPERTY_LOUDNESS_HISTORY: {
+      auto& page = *static_cast<LoudnessHistory*>(data);
+      if (isResetPending()) {
+        page.nPoints = 0;
+        page.historyId = requestedHistoryId_.load(std::memory_order_acquire);
+      } else {
+        history_.read(page);
+      }
+      return;
+    }
+    case PROPERTY_LOUDNESS_RANGE:
+      writeDouble(data, 0.0);
+      return;
+    case PROPERTY_MAX_MOMENTARY_LOUDNESS:
+      writeDouble(data, -99.0);
+      return;
+    case PROPERTY_MAX_TRUE_PEAK_1:
+    case PROPERTY_MAX_TRUE_PEAK_2:
+      writeDouble(data, readMaxPeak(id - PROPERTY_MAX_TRUE_PEAK_1));
+      return;
+    case PROPERTY_MAX_TRUE_PEAK_3:
+    case PROPERTY_MAX_TRUE_PEAK_4:
+    case PROPERTY_MAX_TRUE_PEAK_5:
+    case PROPERTY_MAX_TRUE_PEAK_6:
+    case PROPERTY_TRUE_PEAK_3:
+    case PROPERTY_TRUE_PEAK_4:
+    case PROPERTY_TRUE_PEAK_5:
+    case PROPERTY_TRUE_PEAK_6:
+      writeDouble(data, MISSING_READING);
+      return;
+    case PROPERTY_MOMENTARY_LOUDNESS:
+      writeDouble(data, readLoudness(momentaryFigure_));
+      return;
+    case PROPERTY_PAUSE:
+      writeBoolean(data, paused_.load(std::memory_order_acquire));
+      return;
+    case PROPERTY_RECORD:
+      writeBoolean(data, recording_.load(std::memory_order_acquire));
+      return;
+    case PROPERTY_SHORT_TERM_LOUDNESS:
+      writeDouble(data, readLoudness(shortTermFigure_));
+      return;
+    case PROPERTY_TRUE_PEAK_1:
+    case PROPERTY_TRUE_PEAK_2:
+      writeDouble(data, readLanePeak(id - PROPERTY_TRUE_PEAK_1));
+      return;
+    default:
+      // The framework's properties, and the commands, which cannot be read.
+      plg::Plugin<double>::getPropertyValue(id, data);
+  }
+}
+
+bool Plugin::setPropertyValue(unsigned id, const void* data, unsigned nBytes) {
+  switch (id) {
+    case PROPERTY_PAUSE:
+      paused_.store(readBoolean(data), std::memory_order_release);
+      return true;
+    case PROPERTY_RECORD: {
+      const bool recording = readBoolean(data);
+      // The request before the flag, so that no block is recorded into the run being replaced.
+      if (recording) {
+        requestedHistoryId_.fetch_add(1, std::memory_order_acq_rel);
+      }
+      recording_.store(recording, std::memory_order_release);
+      return true;
+    }
+    case PROPERTY_RESET:
+    case PROPERTY_SAVE_HISTORY:
+      return true;
+    case PROPERTY_RESET_MAX_TRUE_PEAK: {
+      std::uint32_t channel = 0;
+      std::memcpy(&channel, data, sizeof channel);
+      if (channel < getChannelCount()) {
+        getMeterKernel(channel)->requestMaxPeakReset();
+      }
+      return true;
+    }
+    default:
+      return plg::Plugin<double>::setPropertyValue(id, data, nBytes);
+  }
+}
+
+bool Plugin::isResetPending() const {
+  return requestedHistoryId_.load(std::memory_order_acquire) != history_.getId();
+}
+
+double Plugin::readLoudness(const std::atomic<double>& figure) const {
+  return isResetPending() ? dsp::loudnessFromMeanSquare(0.0) : figure.load(std::memory_order_relaxed);
+}
+
+double Plugin::readLanePeak(unsigned lane) const {
+  const int channel = lanes_[lane];
+  if (channel < 0) {
+    return MISSING_READING;
+  }
+  return dsp::decibelsFromAmplitude(isResetPending() ? 0.0 : getMeterKernel(channel)->getPeak());
+}
+
+double Plugin::readMaxPeak(unsigned channel) const {
+  if (channel >= getChannelCount()) {
+    return MISSING_READING;
+  }
+  return dsp::decibelsFromAmplitude(isResetPending() ? 0.0 : getMeterKernel(channel)->getMaxPeak());
 }
 
 }  // namespace tamso

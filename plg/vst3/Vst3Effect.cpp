@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/source/fstreamer.h"
+#include "plg/PropertyAccess.h"
 #include "plg/vst3/SpeakerArrangements.h"
 #include "plg/vst3/Vst3ControllerDelegate.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -19,6 +20,9 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 namespace {
+
+// How the adapter names itself in its log lines.
+constexpr const char* kLogOwner = "Vst3Plugin";
 
 // A chunk is read in steps of this size, so that a damaged size field costs no more memory than
 // the stream holds plus one step.
@@ -514,43 +518,11 @@ Parameter* Vst3Effect::getPluginParameter(unsigned index) {
 }
 
 bool Vst3Effect::getPropertyValue(unsigned id, void* data, unsigned* nBytes) {
-  if (!plugin_ || !data || !nBytes) {
-    return false;
-  }
-  PropertyInfo info;
-  plugin_->getPropertyInfo(id, info);
-  // A declared size of 0 is an identifier the plug-in does not know; it has said so.
-  if (info.nBytes == 0) {
-    return false;
-  }
-  if (*nBytes < info.nBytes) {
-    if (isLogged(util::LOG_LEVEL_WARNING)) {
-      util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=" << info.nBytes
-          << " nBytes=" << *nBytes;
-    }
-    return false;
-  }
-  *nBytes = info.nBytes;
-  plugin_->getPropertyValue(id, data);
-  return true;
+  return plugin_ && get_property_value(*plugin_, id, data, nBytes, kLogOwner);
 }
 
 bool Vst3Effect::setPropertyValue(unsigned id, const void* data, unsigned nBytes) {
-  if (!plugin_ || !data) {
-    return false;
-  }
-  PropertyInfo info;
-  plugin_->getPropertyInfo(id, info);
-  if (nBytes != info.nBytes) {
-    if (info.nBytes != 0 && isLogged(util::LOG_LEVEL_WARNING)) {
-      util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::setPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=" << info.nBytes
-          << " nBytes=" << nBytes;
-    }
-    return false;
-  }
-  return plugin_->setPropertyValue(id, data, nBytes);
+  return plugin_ && set_property_value(*plugin_, id, data, nBytes, kLogOwner);
 }
 
 }  // namespace plg

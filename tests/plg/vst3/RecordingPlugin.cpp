@@ -149,8 +149,8 @@ void RecordingPlugin::prepareBlock(plg::ParameterList& values, const plg::Transp
   chunkCount = 0;
 }
 
-plg::Kernel<double>* RecordingPlugin::createKernel(double) {
-  return new tamso::Kernel<double>;
+plg::Kernel<double>* RecordingPlugin::createKernel(double sampleRate) {
+  return new tamso::Kernel<double>(sampleRate);
 }
 
 void RecordingPlugin::process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) {

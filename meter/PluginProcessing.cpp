@@ -1,0 +1,227 @@
+// tamso::Plugin's measurement: set-up, the audio thread's work per block, and the history clock.
+
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/Filter.h"
+#include "dsp/IntegratedLuMeter.h"
+#include "dsp/KWeightingFilter.h"
+#include "dsp/Loudness.h"
+#include "dsp/WindowLoudnessMeter.h"
+#include "meter/Kernel.h"
+#include "meter/Plugin.h"
+
+namespace tamso {
+
+// Built for one sample rate. The lanes are weighted once, so the meters' own weighting is off.
+struct Plugin::Meters {
+  explicit Meters(double rate)
+      : leftFilter(rate), rightFilter(rate), integrated(rate), momentary(rate, 0.4), shortTerm(rate, 3.0) {
+    integrated.setWeightingEnabled(false);
+    momentary.setWeightingEnabled(false);
+    shortTerm.setWeightingEnabled(false);
+  }
+
+  dsp::KWeightingFilter<double>& laneFilter(unsigned lane) { return lane == 0 ? leftFilter : rightFilter; }
+
+  dsp::KWeightingFilter<double> leftFilter;
+  dsp::KWeightingFilter<double> rightFilter;
+  dsp::IntegratedLuMeter<double> integrated;
+  dsp::WindowLoudnessMeter<double> momentary;
+  dsp::WindowLoudnessMeter<double> shortTerm;
+};
+
+namespace {
+
+constexpr unsigned kLanes = 2;
+
+}  // namespace
+
+Plugin::Plugin(unsigned historyCapacity)
+    : plg::Plugin<double>(getPluginInfo()),
+      meters_(std::make_unique<Meters>(getSampleRate())),
+      laneBuffer_(std::size_t(kLanes) * dsp::kMaxChunkFrames, 0.0),
+      history_(historyCapacity) {
+  publishFigures();
+}
+
+Plugin::~Plugin() = default;
+
+plg::Kernel<double>* Plugin::createKernel(double sampleRate) {
+  return new Kernel<double>(sampleRate);
+}
+
+Kernel<double>* Plugin::getMeterKernel(unsigned channel) const {
+  return static_cast<Kernel<double>*>(getKernel(channel));
+}
+
+void Plugin::setChannelCount(unsigned count) {
+  plg::Plugin<double>::setChannelCount(count);
+  chooseLanes();
+}
+
+void Plugin::setChannelLayout(plg::CHANNEL_LAYOUT layout) {
+  plg::Plugin<double>::setChannelLayout(layout);
+  chooseLanes();
+}
+
+void Plugin::chooseLanes() {
+  lanes_[0] = lanes_[1] = -1;
+  const unsigned count = getChannelCount();
+  for (unsigned c = 0; c < count; ++c) {
+    const plg::SPEAKER_TYPE type = getSpeakerType(c);
+    if (type == plg::SPEAKER_TYPE_LEFT && lanes_[0] < 0) {
+      lanes_[0] = static_cast<int>(c);
+    } else if (type == plg::SPEAKER_TYPE_RIGHT && lanes_[1] < 0) {
+      lanes_[1] = static_cast<int>(c);
+    }
+  }
+  if (lanes_[0] < 0 && lanes_[1] < 0) {
+    lanes_[0] = count >= 1 ? 0 : -1;
+    lanes_[1] = count >= 2 ? 1 : -1;
+  }
+  // A lane without a channel is never written, so it must start silent.
+  std::fill(laneBuffer_.begin(), laneBuffer_.end(), 0.0);
+}
+
+void Plugin::setSampleRate(double rate) {
+  if (rate == getSampleRate()) {
+    return;
+  }
+  plg::Plugin<double>::setSampleRate(rate);
+  meters_ = std::make_unique<Meters>(rate);
+  publishedBlockCount_ = kUnknownBlockCount;
+  publishFigures();
+}
+
+unsigned Plugin::getPointInterval() const {
+  return static_cast<unsigned>(getSampleRate() / 10.0);
+}
+
+void Plugin::prepareBlock(plg::ParameterList& values, const plg::TransportInfo& transport) {
+  applyRequests();
+  transportRunning_ = values.getParameterValueAsBoolean(PARAMETER_USE_HOST_TRANSPORT) && transport.valid
+                          ? transport.playing
+                          : true;
+  // The gate of a run is settled by its first counted block.
+  if (meters_->integrated.getBlockCount() == 0) {
+    meters_->integrated.setGateEnabled(values.getParameterValueAsBoolean(PARAMETER_INTEGRATED_GATE));
+  }
+  blockRecording_ = recording_.load(std::memory_order_acquire);
+  blockPaused_ = paused_.load(std::memory_order_acquire);
+  for (unsigned c = 0; c < getChannelCount(); ++c) {
+    getMeterKernel(c)->setFlags(blockRecording_, blockPaused_);
+  }
+}
+
+void Plugin::applyRequests() {
+  const std::int32_t requested = requestedHistoryId_.load(std::memory_order_acquire);
+  if (requested != history_.getId()) {
+    resetMeasurement(requested);
+  }
+  for (unsigned c = 0; c < getChannelCount(); ++c) {
+    getMeterKernel(c)->applyRequests();
+  }
+}
+
+void Plugin::resetMeasurement(std::int32_t historyId) {
+  meters_->leftFilter.reset();
+  meters_->rightFilter.reset();
+  meters_->integrated.reset();
+  meters_->momentary.reset();
+  meters_->shortTerm.reset();
+  for (unsigned c = 0; c < getChannelCount(); ++c) {
+    getMeterKernel(c)->clear();
+  }
+  countdown_ = getPointInterval();
+  elapsed_ = 0.0;
+  varianceRing_.fill(0.0);
+  varianceSum_ = 0.0;
+  variancePosition_ = 0;
+  publishedBlockCount_ = kUnknownBlockCount;
+  // The cleared figures go out before the new run is announced: a reader that sees the run sees them.
+  publishFigures();
+  history_.restart(historyId);
+}
+
+void Plugin::process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) {
+  if (in != out) {
+    std::copy(in, in + std::size_t(frames) * channels, out);
+  }
+  if (!blockRecording_ || !transportRunning_) {
+    return;
+  }
+  const double rate = getSampleRate();
+  for (unsigned done = 0; done < frames && !history_.isFull();) {
+    const unsigned step = std::min({frames - done, dsp::kMaxChunkFrames, countdown_});
+    countdown_ -= step;
+    // While paused the figures stand still, but the history clock runs on.
+    if (!blockPaused_) {
+      measure(out + std::size_t(done) * channels, step, channels, flag);
+    }
+    done += step;
+    if (countdown_ == 0) {
+      appendPoint(done / rate + elapsed_);
+      countdown_ = getPointInterval();
+    }
+  }
+  elapsed_ += frames / rate;
+}
+
+void Plugin::measure(double* frames, unsigned count, unsigned channels, bool* flag) {
+  double* lanes = laneBuffer_.data();
+  for (unsigned lane = 0; lane < kLanes; ++lane) {
+    const int channel = lanes_[lane];
+    if (channel < 0 || static_cast<unsigned>(channel) >= channels) {
+      continue;
+    }
+    for (unsigned f = 0; f < count; ++f) {
+      lanes[f * kLanes + lane] = frames[std::size_t(f) * channels + channel];
+    }
+    meters_->laneFilter(lane).process(lanes + lane, lanes + lane, count, kLanes, false);
+  }
+  meters_->integrated.process(lanes, kLanes, count);
+  meters_->momentary.process(lanes, kLanes, count);
+  meters_->shortTerm.process(lanes, kLanes, count);
+  const unsigned kernels = std::min(channels, getChannelCount());
+  for (unsigned k = 0; k < kernels; ++k) {
+    getMeterKernel(k)->process(frames + k, frames + k, count, channels, flag);
+  }
+  publishFigures();
+}
+
+void Plugin::publishFigures() {
+  // The integrated figure changes only when a block enters the histogram; evaluating it is the
+  // costly part, so it is done then.
+  const unsigned blocks = meters_->integrated.getBlockCount();
+  if (blocks != publishedBlockCount_) {
+    integratedLoudness_ = meters_->integrated.getIntegratedLoudness();
+    publishedBlockCount_ = blocks;
+  }
+  momentaryFigure_.store(meters_->momentary.getLoudness(), std::memory_order_relaxed);
+  shortTermFigure_.store(meters_->shortTerm.getLoudness(), std::memory_order_relaxed);
+  integratedFigure_.store(integratedLoudness_, std::memory_order_relaxed);
+}
+
+void Plugin::appendPoint(double time) {
+  HistoryPoint point;
+  point.momentaryLoudness = meters_->momentary.getLoudness();
+  point.shortTermLoudness = meters_->shortTerm.getLoudness();
+  point.integratedLoudness = integratedLoudness_;
+  point.loudnessRange = 0.0;
+  const double difference = point.momentaryLoudness - point.shortTermLoudness;
+  const double squared = difference * difference;
+  varianceSum_ += squared - varianceRing_[variancePosition_];
+  varianceRing_[variancePosition_] = squared;
+  // Always over the whole ring: the first points count the empty slots as agreement.
+  point.variance = std::sqrt(std::max(varianceSum_, 0.0) / varianceRing_.size());
+  variancePosition_ = (variancePosition_ + 1) % varianceRing_.size();
+  for (unsigned c = 0; c < kLanes; ++c) {
+    point.truePeak[c] = c < getChannelCount() ? dsp::decibelsFromAmplitude(getMeterKernel(c)->getPeak())
+                                              : MISSING_HISTORY_PEAK;
+  }
+  point.time = time;
+  history_.append(point);
+}
+
+}  // namespace tamso

@@ -1,0 +1,40 @@
+#pragma once
+// Measures a source with the meter plug-in itself: the file is fed in host-sized blocks through
+// tamso::Plugin, and every figure is read back through tamso::Controller, as the editor reads it.
+// The maxima of momentary and short-term loudness are read after every block of at most 10 ms
+// (EBU Tech 3341 asks for that rate), the loudness range is computed from the history's short-term
+// values (10 a second), and the history is sized to hold the whole source.
+
+#include <string>
+#include <vector>
+
+#include "tools/zuva/AudioSource.h"
+#include "tools/zuva/Measurement.h"
+
+namespace zuva {
+
+struct MeasureSettings {
+  int preset = -1;           // a preset of the plug-in, or -1 for the parameters' defaults
+  bool gate = true;          // "Int. Gate"
+  unsigned blockFrames = 0;  // frames per block; 0, and anything longer, means 10 ms
+};
+
+class Measurer {
+ public:
+  static constexpr double MIN_SAMPLE_RATE = 8000.0;
+  static constexpr double MAX_SAMPLE_RATE = 384000.0;
+  static constexpr unsigned MAX_CHANNELS = 2;
+
+  explicit Measurer(const MeasureSettings& settings) : settings_(settings) {}
+
+  // The whole source, or the reason it cannot be measured in `error`.
+  Measurement measure(AudioSource& source) const;
+
+  // The plug-in's preset names, in order.
+  static std::vector<std::string> getPresetNames();
+
+ private:
+  MeasureSettings settings_;
+};
+
+}  // namespace zuva

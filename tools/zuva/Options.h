@@ -1,0 +1,26 @@
+#pragma once
+// zuva's command line: "zuva measure [options] [FILE...]".
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/zuva/Measurer.h"
+
+namespace zuva {
+
+struct Options {
+  bool help = false;
+  bool json = false;
+  std::string historyPath;  // empty: no CSV
+  MeasureSettings settings;
+  std::vector<std::string> files;  // empty: the embedded default
+};
+
+// The options, or nothing with the reason in `error`.
+std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error);
+
+// What --help prints.
+std::string usage();
+
+}  // namespace zuva

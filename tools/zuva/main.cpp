@@ -1,0 +1,67 @@
+// zuva: measures audio files from the command line with the TAMSO Zuva meter plug-in.
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/zuva/HistoryCsv.h"
+#include "tools/zuva/Measurer.h"
+#include "tools/zuva/Options.h"
+#include "tools/zuva/Report.h"
+#include "tools/zuva/SoundFile.h"
+#include "tools/zuva/ToneSource.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<zuva::Options> options =
+      zuva::parse_options(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "zuva: " << error << "\n\n" << zuva::usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << zuva::usage();
+    return 0;
+  }
+  std::unique_ptr<zuva::HistoryCsv> csv;
+  if (!options->historyPath.empty()) {
+    csv = zuva::HistoryCsv::create(options->historyPath, error);
+    if (!csv) {
+      std::cerr << "zuva: " << options->historyPath << ": " << error << "\n";
+      return 1;
+    }
+  }
+
+  const zuva::Measurer measurer(options->settings);
+  zuva::Report report(std::cout, std::cerr, options->json);
+  bool allMeasured = true;
+  const auto record = [&](const zuva::Measurement& measurement) {
+    report.add(measurement);
+    if (csv) {
+      csv->add(measurement);
+    }
+    allMeasured = allMeasured && measurement.error.empty();
+  };
+  if (options->files.empty()) {
+    zuva::ToneSource tone = zuva::ToneSource::makeDefault();
+    record(measurer.measure(tone));
+  }
+  for (const std::string& path : options->files) {
+    std::unique_ptr<zuva::SoundFile> file = zuva::SoundFile::open(path, error);
+    if (file) {
+      record(measurer.measure(*file));
+    } else {
+      zuva::Measurement unreadable;
+      unreadable.name = path;
+      unreadable.error = "cannot read it: " + error;
+      record(unreadable);
+    }
+  }
+  report.finish();
+  if (csv && !csv->close(error)) {
+    std::cerr << "zuva: " << error << "\n";
+    return 1;
+  }
+  return allMeasured ? 0 : 1;
+}
