@@ -80,10 +80,13 @@ void Report::addText(const Measurement& m) {
   std::snprintf(line, sizeof line, "  loudness range      %8s LU\n",
                 format_level(m.loudnessRange, 1).c_str());
   out_ << line;
-  out_ << "  max. true peak ";
+  // One column per channel, the first aligned with the figures above.
+  out_ << "  max. true peak";
+  const char* separator = "      ";
   for (double peak : m.maxTruePeak) {
-    std::snprintf(line, sizeof line, "%8s dBTP", format_level(peak, 1).c_str());
+    std::snprintf(line, sizeof line, "%s%8s dBTP", separator, format_level(peak, 1).c_str());
     out_ << line;
+    separator = "  ";
   }
   std::snprintf(line, sizeof line, "   (limit %s dBTP)\n", format_level(m.truePeakClipLevel, 1).c_str());
   out_ << line;
