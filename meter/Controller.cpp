@@ -86,12 +86,18 @@ float Controller::getShortTermLoudness() const {
   return readLevel(PROPERTY_SHORT_TERM_LOUDNESS);
 }
 
+float Controller::readChannelLevel(unsigned firstProperty, unsigned channel) const {
+  // Past the sixth channel the identifiers run into the next group: the maximum true peak of
+  // channel 6 would be the momentary loudness.
+  return channel < LoudnessHistory::TRUE_PEAK_CHANNELS ? readLevel(firstProperty + channel) : NO_READING;
+}
+
 float Controller::getTruePeakLevel(unsigned channel) const {
-  return readLevel(PROPERTY_TRUE_PEAK_1 + channel);
+  return readChannelLevel(PROPERTY_TRUE_PEAK_1, channel);
 }
 
 float Controller::getMaxTruePeakLevel(unsigned channel) const {
-  return readLevel(PROPERTY_MAX_TRUE_PEAK_1 + channel);
+  return readChannelLevel(PROPERTY_MAX_TRUE_PEAK_1, channel);
 }
 
 float Controller::getMaxTruePeakLevel() const {

@@ -34,7 +34,7 @@ class Controller : public plg::Controller {
   float getMaxMomentaryLoudness() const;
   float getMomentaryLoudness() const;
   float getShortTermLoudness() const;
-  // Channels 0 to 5 are the caller's to keep.
+  // NO_READING for channels past the sixth.
   float getTruePeakLevel(unsigned channel) const;
   float getMaxTruePeakLevel(unsigned channel) const;
   // The largest of the six channels' maxima.
@@ -88,6 +88,7 @@ class Controller : public plg::Controller {
 
  private:
   float readLevel(unsigned property) const;
+  float readChannelLevel(unsigned firstProperty, unsigned channel) const;
   float readParameter(unsigned index, float defaultValue) const;
 };
 

@@ -95,7 +95,8 @@ void Plugin::setSampleRate(double rate) {
 }
 
 unsigned Plugin::getPointInterval() const {
-  return static_cast<unsigned>(getSampleRate() / 10.0);
+  // Never 0, or process() would loop without advancing at a rate below 10 Hz.
+  return std::max(1u, static_cast<unsigned>(getSampleRate() / 10.0));
 }
 
 void Plugin::prepareBlock(plg::ParameterList& values, const plg::TransportInfo& transport) {

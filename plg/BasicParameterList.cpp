@@ -2,6 +2,8 @@
 
 namespace plg {
 
-BasicParameterList::BasicParameterList(unsigned count) : count_(count), values_(new double[count]()) {}
+// Since C++20 a default-constructed atomic holds a value-initialised 0.0.
+BasicParameterList::BasicParameterList(unsigned count)
+    : count_(count), values_(new std::atomic<double>[count]) {}
 
 }  // namespace plg

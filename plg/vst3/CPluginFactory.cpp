@@ -4,14 +4,15 @@
 
 namespace Steinberg {
 
-CPluginFactory::CPluginFactory(const PFactoryInfo& info)
-    : factoryInfo_(info){FUNKNOWN_CTOR}
+CPluginFactory::CPluginFactory(const PFactoryInfo& info) : factoryInfo_(info) {
+  FUNKNOWN_CTOR;
+}
 
-      CPluginFactory::~CPluginFactory(){FUNKNOWN_DTOR}
+CPluginFactory::~CPluginFactory() {
+  FUNKNOWN_DTOR;
+}
 
-      IMPLEMENT_REFCOUNT(CPluginFactory)
-
-          tresult PLUGIN_API CPluginFactory::queryInterface(const TUID iid, void** obj) {
+tresult PLUGIN_API CPluginFactory::queryInterface(const TUID iid, void** obj) {
   QUERY_INTERFACE(iid, obj, IPluginFactory::iid, IPluginFactory)
   QUERY_INTERFACE(iid, obj, IPluginFactory2::iid, IPluginFactory2)
   QUERY_INTERFACE(iid, obj, IPluginFactory3::iid, IPluginFactory3)
@@ -106,5 +107,8 @@ tresult PLUGIN_API CPluginFactory::setHostContext(FUnknown* context) {
   hostContext_ = context;
   return kResultOk;
 }
+
+// Last: the formatter reads the code after this semicolon-less macro as its continuation.
+IMPLEMENT_REFCOUNT(CPluginFactory)
 
 }  // namespace Steinberg

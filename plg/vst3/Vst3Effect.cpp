@@ -28,6 +28,11 @@ constexpr const char* kLogOwner = "Vst3Plugin";
 // the stream holds plus one step.
 constexpr std::size_t kChunkReadStep = 64 * 1024;
 
+// No audio interface runs outside these. Plug-ins size buffers and periods by the rate: one near 0
+// gives periods of no frames, one past any real rate buffers past memory.
+constexpr double kMinSampleRate = 1000.0;
+constexpr double kMaxSampleRate = 1536000.0;
+
 bool isLogged(util::LogLevel level) {
   return util::Log::getReportingLevel() >= level;
 }
@@ -256,7 +261,8 @@ tresult PLUGIN_API Vst3Effect::setupProcessing(ProcessSetup& setup) {
   if (canProcessSampleSize(setup.symbolicSampleSize) != kResultTrue) {
     return kResultFalse;
   }
-  if (!plugin_ || setup.maxSamplesPerBlock <= 0 || !(setup.sampleRate > 0.0)) {
+  if (!plugin_ || setup.maxSamplesPerBlock <= 0 ||
+      !(setup.sampleRate >= kMinSampleRate && setup.sampleRate <= kMaxSampleRate)) {
     if (isLogged(util::LOG_LEVEL_WARNING)) {
       util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
           << "Vst3Plugin::setupProcessing: refused" << (plugin_ ? "" : " before initialize")

@@ -48,6 +48,17 @@ TEST(MeterController, TheMetersMarkForAMissingReadingArrivesAsTheLowestFloat) {
   EXPECT_EQ(mono.controller->getTruePeakLevel(5), -3.4028235e38f);
 }
 
+TEST(MeterController, ChannelsPastTheSixthHaveNoReadingRatherThanTheNextProperties) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO);
+  meter.feed(sine(2, 48000.0, 997.0, 0.5, 0.5));
+  ASSERT_GT(meter.controller->getMomentaryLoudness(), -20.0f);
+  for (unsigned channel : {6u, 7u, 1000u}) {
+    SCOPED_TRACE(channel);
+    EXPECT_EQ(meter.controller->getMaxTruePeakLevel(channel), kNoReading);
+    EXPECT_EQ(meter.controller->getTruePeakLevel(channel), kNoReading);
+  }
+}
+
 TEST(MeterController, TheLargestMaximumTruePeakIsTheLoudestChannels) {
   MeterHarness stereo(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO);
   std::vector<double> signal = sine(2, 48000.0, 997.0, 0.25, 0.2);

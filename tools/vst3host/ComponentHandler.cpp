@@ -5,13 +5,15 @@ namespace vst3host {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-ComponentHandler::ComponentHandler(){FUNKNOWN_CTOR}
+ComponentHandler::ComponentHandler() {
+  FUNKNOWN_CTOR;
+}
 
-ComponentHandler::~ComponentHandler(){FUNKNOWN_DTOR}
+ComponentHandler::~ComponentHandler() {
+  FUNKNOWN_DTOR;
+}
 
-IMPLEMENT_FUNKNOWN_METHODS(ComponentHandler, IComponentHandler, IComponentHandler::iid)
-
-    void ComponentHandler::clear() {
+void ComponentHandler::clear() {
   edits_.clear();
   restarts_.clear();
 }
@@ -35,5 +37,8 @@ tresult PLUGIN_API ComponentHandler::restartComponent(int32 flags) {
   restarts_.push_back(flags);
   return kResultOk;
 }
+
+// Last: the formatter reads the code after these semicolon-less macros as their continuation.
+IMPLEMENT_FUNKNOWN_METHODS(ComponentHandler, IComponentHandler, IComponentHandler::iid)
 
 }  // namespace vst3host

@@ -5,14 +5,15 @@ namespace vst3host {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-ParamValueQueue::ParamValueQueue(int32 capacity)
-    : points_(static_cast<std::size_t>(capacity)){FUNKNOWN_CTOR}
+ParamValueQueue::ParamValueQueue(int32 capacity) : points_(static_cast<std::size_t>(capacity)) {
+  FUNKNOWN_CTOR;
+}
 
-      ParamValueQueue::~ParamValueQueue(){FUNKNOWN_DTOR}
+ParamValueQueue::~ParamValueQueue() {
+  FUNKNOWN_DTOR;
+}
 
-      IMPLEMENT_FUNKNOWN_METHODS(ParamValueQueue, IParamValueQueue, IParamValueQueue::iid)
-
-          void ParamValueQueue::reset(ParamID id) {
+void ParamValueQueue::reset(ParamID id) {
   id_ = id;
   count_ = 0;
 }
@@ -42,11 +43,11 @@ ParameterChanges::ParameterChanges(int32 maxParameters, int32 maxPoints) {
   }
 }
 
-ParameterChanges::~ParameterChanges(){FUNKNOWN_DTOR}
+ParameterChanges::~ParameterChanges() {
+  FUNKNOWN_DTOR;
+}
 
-IMPLEMENT_FUNKNOWN_METHODS(ParameterChanges, IParameterChanges, IParameterChanges::iid)
-
-    bool ParameterChanges::addChange(ParamID id, ParamValue value, int32 sampleOffset) {
+bool ParameterChanges::addChange(ParamID id, ParamValue value, int32 sampleOffset) {
   int32 index = 0;
   IParamValueQueue* queue = addParameterData(id, index);
   int32 pointIndex = 0;
@@ -88,5 +89,9 @@ IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& i
   index = count_++;
   return queue;
 }
+
+// Last: the formatter reads the code after these semicolon-less macros as their continuation.
+IMPLEMENT_FUNKNOWN_METHODS(ParamValueQueue, IParamValueQueue, IParamValueQueue::iid)
+IMPLEMENT_FUNKNOWN_METHODS(ParameterChanges, IParameterChanges, IParameterChanges::iid)
 
 }  // namespace vst3host

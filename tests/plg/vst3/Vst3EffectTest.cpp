@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -297,6 +298,9 @@ TEST_F(Vst3EffectTest, RefusesProcessingSetUpsItCannotHonour) {
       {kRealtime, kSample32, -5, 48000.0},
       {kRealtime, kSample64, 512, 0.0},
       {kRealtime, kSample64, 512, std::numeric_limits<double>::quiet_NaN()},
+      {kRealtime, kSample64, 512, 5.0},
+      {kRealtime, kSample64, 512, 1e12},
+      {kRealtime, kSample64, 512, std::numeric_limits<double>::infinity()},
   };
   LogCapture log;
   for (ProcessSetup setup : setups) {
@@ -305,7 +309,7 @@ TEST_F(Vst3EffectTest, RefusesProcessingSetUpsItCannotHonour) {
     EXPECT_EQ(processor()->setupProcessing(setup), kResultFalse);
   }
   // The unsupported sample size is the host's question answered; the others are warnings.
-  EXPECT_EQ(LogCapture::messages().size(), 4u);
+  EXPECT_EQ(LogCapture::messages().size(), std::size(setups) - 1);
   EXPECT_EQ(processor()->canProcessSampleSize(kSample32), kResultTrue);
   EXPECT_EQ(processor()->canProcessSampleSize(kSample64), kResultTrue);
   EXPECT_EQ(processor()->canProcessSampleSize(2), kResultFalse);
