@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "base/source/fstreamer.h"
 #include "plg/PropertyAccess.h"
 #include "plg/vst3/SpeakerArrangements.h"
 #include "plg/vst3/Vst3ControllerDelegate.h"
+#include "plg/vst3/Vst3Module.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "util/Log.h"
@@ -32,6 +34,12 @@ constexpr std::size_t kChunkReadStep = 64 * 1024;
 // gives periods of no frames, one past any real rate buffers past memory.
 constexpr double kMinSampleRate = 1000.0;
 constexpr double kMaxSampleRate = 1536000.0;
+
+// Marks the preset selection that follows the chunk of a saved state.
+constexpr uint32 kPresetTag = uint32('P') | uint32('r') << 8 | uint32('s') << 16 | uint32('t') << 24;
+
+// How often the host's run loop lets owed notifications out.
+constexpr uint64 kNotificationInterval = 20;
 
 bool isLogged(util::LogLevel level) {
   return util::Log::getReportingLevel() >= level;
@@ -64,6 +72,8 @@ Sample** channelBuffers(AudioBusBuffers& bus) {
 struct SavedState {
   std::vector<double> values;  // at most the plug-in's parameter count
   std::vector<unsigned char> chunk;
+  bool hasPreset = false;
+  uint32 preset = 0;
 };
 
 bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) {
@@ -104,6 +114,11 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
       return false;
     }
   }
+  // Older states end here; an unknown tail is not ours to judge.
+  uint32 tag = 0;
+  if (streamer.readInt32u(tag) && tag == kPresetTag) {
+    state.hasPreset = streamer.readInt32u(state.preset);
+  }
   return true;
 }
 
@@ -114,11 +129,15 @@ Vst3Effect::Vst3Effect(const PluginInfo& info)
       delegate_(new Vst3ControllerDelegate(this)),
       values_(info.parameterCount),
       lastValues_(info.parameterCount),
+      pendingValues_(info.parameterCount),
+      savedValues_(info.parameterCount),
+      hostTimer_(owned(new HostTimer([this] { deliverNotifications(); }))),
       parameterInfos_(info.parameterCount) {
   util::Log::setReportingLevel(util::LOG_LEVEL_WARNING);
 }
 
 Vst3Effect::~Vst3Effect() {
+  hostTimer_->stop();
   delegate_->detach();
   util::release(delegate_);
 }
@@ -128,6 +147,7 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
   if (result != kResultOk) {
     return result;
   }
+  uiThread_ = std::this_thread::get_id();
   addAudioInput(STR16("Input"), SpeakerArr::kStereo);
   addAudioOutput(STR16("Output"), SpeakerArr::kStereo);
 
@@ -142,6 +162,7 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
                                                parameter.maxValue, parameter.defaultValue, 0,
                                                Steinberg::Vst::ParameterInfo::kCanAutomate, kRootUnitId));
     values_.setParameterValue(i, parameter.defaultValue);
+    savedValues_.setParameterValue(i, parameter.defaultValue);
   }
   plugin_->initParameters(values_);
 
@@ -156,10 +177,13 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
     addProgramList(presets);
     parameters.addParameter(presets->getParameter());
   }
+  startHostTimer();
   return kResultOk;
 }
 
 tresult PLUGIN_API Vst3Effect::terminate() {
+  hostTimer_->stop();
+  owedRestartFlags_.store(0);
   plugin_.reset();
   maxBlockSize_ = 0;
   return SingleComponentEffect::terminate();
@@ -315,16 +339,22 @@ void Vst3Effect::readInputChanges(IParameterChanges* changes) {
       continue;
     }
     normalized = std::clamp(normalized, 0.0, 1.0);
-    const plg::ParameterInfo& parameter = parameterInfos_[id - kFirstParameterId];
-    values_.setParameterValue(id - kFirstParameterId,
-                              parameter.minValue + normalized * (parameter.maxValue - parameter.minValue));
+    const unsigned index = id - kFirstParameterId;
+    const plg::ParameterInfo& parameter = parameterInfos_[index];
+    const double plain = parameter.minValue + normalized * (parameter.maxValue - parameter.minValue);
+    values_.setParameterValue(index, plain);
+    savedValues_.setParameterValue(index, plain);
   }
 }
 
-void Vst3Effect::writeOutputChanges(IParameterChanges* changes) {
+void Vst3Effect::takeOverPluginChanges(IParameterChanges* changes) {
   for (unsigned i = 0; i < info_.parameterCount; ++i) {
     const double value = values_.getParameterValueAsDouble(i);
     if (value == lastValues_.getParameterValueAsDouble(i)) {
+      continue;
+    }
+    savedValues_.setParameterValue(i, value);
+    if (!changes) {
       continue;
     }
     int32 queueIndex = 0;
@@ -374,6 +404,11 @@ tresult PLUGIN_API Vst3Effect::process(ProcessData& data) {
   if (!plugin_) {
     return kResultOk;
   }
+  // Controller-side changes first: a host's change in this very block is newer.
+  pendingValues_.takeAll([this](unsigned index, double plain) {
+    values_.setParameterValue(index, plain);
+    savedValues_.setParameterValue(index, plain);
+  });
   if (data.inputParameterChanges) {
     readInputChanges(data.inputParameterChanges);
   }
@@ -398,9 +433,7 @@ tresult PLUGIN_API Vst3Effect::process(ProcessData& data) {
     }
   }
 
-  if (data.outputParameterChanges) {
-    writeOutputChanges(data.outputParameterChanges);
-  }
+  takeOverPluginChanges(data.outputParameterChanges);
   return kResultOk;
 }
 
@@ -414,6 +447,13 @@ uint32 PLUGIN_API Vst3Effect::getTailSamples() {
 
 uint32 PLUGIN_API Vst3Effect::getProcessContextRequirements() {
   return IProcessContextRequirements::kNeedTransportState;
+}
+
+tresult PLUGIN_API Vst3Effect::setComponentHandler(IComponentHandler* handler) {
+  const tresult result = SingleComponentEffect::setComponentHandler(handler);
+  // Some hosts offer their run loop on the handler only.
+  startHostTimer();
+  return result;
 }
 
 tresult PLUGIN_API Vst3Effect::setParamNormalized(ParamID id, ParamValue value) {
@@ -434,33 +474,72 @@ tresult PLUGIN_API Vst3Effect::setParamNormalized(ParamID id, ParamValue value) 
     }
     return kResultFalse;
   }
-  if (parameter->getNormalized() == value) {
-    return kResultOk;
+  const bool changed = parameter->getNormalized() != value;
+  if (changed) {
+    parameter->setNormalized(value);
   }
-  parameter->setNormalized(value);
   if (!plugin_) {
     return kResultOk;
   }
-  if (id == kPresetParameterId) {
-    const auto preset = static_cast<unsigned>(parameter->toPlain(parameter->getNormalized()));
-    if (preset < info_.presetCount) {
-      for (unsigned i = 0; i < info_.parameterCount; ++i) {
-        if (Parameter* target = getPluginParameter(i)) {
-          setParamNormalized(kFirstParameterId + i,
-                             target->toNormalized(plugin_->getPresetParameterValue(preset, i)));
-        }
-      }
-      if (componentHandler) {
-        componentHandler->restartComponent(kParamValuesChanged);
-      }
+  if (id >= kFirstParameterId) {
+    // Even an unchanged controller value is the newest word on this parameter: the processor
+    // side may have moved since the host last told the controller.
+    const unsigned index = id - kFirstParameterId;
+    const double plain = parameter->toPlain(parameter->getNormalized());
+    pendingValues_.post(index, plain);
+    savedValues_.setParameterValue(index, plain);
+    if (changed) {
+      plugin_->onParameterChanged(index, delegate_);
     }
-  } else if (id >= kFirstParameterId) {
-    plugin_->onParameterChanged(id - kFirstParameterId, delegate_);
+  } else if (id == kPresetParameterId && changed) {
+    selectPreset(*parameter);
   }
   return kResultOk;
 }
 
+void Vst3Effect::selectPreset(Parameter& selection) {
+  const auto preset = static_cast<unsigned>(selection.toPlain(selection.getNormalized()));
+  if (preset >= info_.presetCount) {
+    return;
+  }
+  for (unsigned i = 0; i < info_.parameterCount; ++i) {
+    applyPlainValue(i, plugin_->getPresetParameterValue(preset, i));
+  }
+  oweRestart(kParamValuesChanged);
+}
+
+void Vst3Effect::applyPlainValue(unsigned index, double plain) {
+  if (Parameter* parameter = getPluginParameter(index)) {
+    setParamNormalized(kFirstParameterId + index, parameter->toNormalized(plain));
+    // The plain value itself, which a trip through the normalised one may round.
+    pendingValues_.post(index, plain);
+    savedValues_.setParameterValue(index, plain);
+  }
+}
+
+void Vst3Effect::oweRestart(int32 flags) {
+  owedRestartFlags_.fetch_or(flags);
+}
+
+void Vst3Effect::deliverNotificationsOnUiThread() {
+  if (std::this_thread::get_id() == uiThread_) {
+    deliverNotifications();
+  }
+}
+
+void Vst3Effect::deliverNotifications() {
+  const int32 flags = owedRestartFlags_.exchange(0);
+  if (flags != 0 && componentHandler) {
+    componentHandler->restartComponent(flags);
+  }
+}
+
+void Vst3Effect::startHostTimer() {
+  hostTimer_->start({componentHandler, hostContext, get_factory_host_context()}, kNotificationInterval);
+}
+
 IPlugView* PLUGIN_API Vst3Effect::createView(FIDString) {
+  deliverNotificationsOnUiThread();
   return nullptr;
 }
 
@@ -468,11 +547,12 @@ tresult Vst3Effect::saveComponentState(IBStream* state) {
   if (!state) {
     return kResultFalse;
   }
+  deliverNotificationsOnUiThread();
   IBStreamer streamer(state, kLittleEndian);
-  const unsigned count = values_.getParameterCount();
+  const unsigned count = savedValues_.getParameterCount();
   bool ok = streamer.writeInt32u(count);
   for (unsigned i = 0; i < count && ok; ++i) {
-    ok = streamer.writeDouble(values_.getParameterValueAsDouble(i));
+    ok = streamer.writeDouble(savedValues_.getParameterValueAsDouble(i));
   }
   void* chunk = nullptr;
   const unsigned size = plugin_ ? plugin_->getChunk(&chunk) : 0;
@@ -481,6 +561,10 @@ tresult Vst3Effect::saveComponentState(IBStream* state) {
     ok = streamer.writeRaw(chunk, static_cast<TSize>(size)) == static_cast<TSize>(size);
   }
   std::free(chunk);
+  if (Parameter* selection = info_.presetCount > 0 ? getParameterObject(kPresetParameterId) : nullptr) {
+    const auto preset = static_cast<uint32>(selection->toPlain(selection->getNormalized()));
+    ok = ok && streamer.writeInt32u(kPresetTag) && streamer.writeInt32u(preset);
+  }
   return ok ? kResultOk : kResultFalse;
 }
 
@@ -492,6 +576,7 @@ tresult Vst3Effect::loadComponentState(IBStream* state) {
     }
     return kResultFalse;
   }
+  deliverNotificationsOnUiThread();
   SavedState saved;
   if (!readState(state, values_.getParameterCount(), saved)) {
     return kResultFalse;
@@ -500,18 +585,19 @@ tresult Vst3Effect::loadComponentState(IBStream* state) {
     const auto index = static_cast<unsigned>(i);
     const plg::ParameterInfo& parameter = parameterInfos_[index];
     // A damaged value must not reach the plug-in as NaN or outside its range.
-    const double value = std::isnan(saved.values[i])
-                             ? parameter.defaultValue
-                             : std::clamp(saved.values[i], parameter.minValue, parameter.maxValue);
-    values_.setParameterValue(index, value);
-    Parameter* object = getPluginParameter(index);
-    if (!object || setParamNormalized(kFirstParameterId + index, object->toNormalized(value)) != kResultOk) {
-      return kResultFalse;
-    }
+    applyPlainValue(index, std::isnan(saved.values[i])
+                               ? parameter.defaultValue
+                               : std::clamp(saved.values[i], parameter.minValue, parameter.maxValue));
+  }
+  // The selection comes back as it was, without applying the preset over the saved values.
+  Parameter* selection = getParameterObject(kPresetParameterId);
+  if (saved.hasPreset && selection && saved.preset < info_.presetCount) {
+    selection->setNormalized(selection->toNormalized(saved.preset));
   }
   if (!saved.chunk.empty()) {
     plugin_->setChunk(saved.chunk.data(), static_cast<unsigned>(saved.chunk.size()));
   }
+  oweRestart(kParamValuesChanged);
   return kResultOk;
 }
 

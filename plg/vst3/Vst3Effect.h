@@ -7,18 +7,33 @@
 // Threads: process() runs on the host's audio thread and neither allocates, locks nor logs.
 // Everything else runs on the host's main thread, where the controller delegate also calls
 // the property operations while process() may run; the plug-in keeps those lock-free.
+// A value set on the controller side (setParamNormalized, a preset, setState) is posted to the
+// processor side, which takes it over at the start of the next process() without a lock.
 //
 // Saved component state (little-endian): parameter count N, N plain values as doubles,
-// the chunk size S and the plug-in's S chunk bytes. The edit controller's own state is empty.
+// the chunk size S and the plug-in's S chunk bytes, then the selected preset as the tag "Prst"
+// and its index (32 bits each). Readers stop after the chunk, so older ones ignore the
+// preset, and states without it load as before. Each value is the last one set from either
+// side, so a state saved before process() ran again still holds a change the controller made.
+// The edit controller's own state is empty.
+//
+// Host notifications: a restart the host must hear of is never sent from inside a call the
+// host is making into us (a host may hold a lock there that restartComponent takes again);
+// it is sent from the host's run loop or at the start of the host's next state or view call
+// made on the UI thread.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "plg/BasicParameterList.h"
 #include "plg/ParameterInfo.h"
+#include "plg/PendingParameterValues.h"
 #include "plg/Plugin.h"
 #include "plg/PluginInfo.h"
+#include "plg/vst3/HostTimer.h"
 #include "plg/vst3/SingleComponentEffect.h"
 
 namespace plg {
@@ -57,6 +72,7 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   Steinberg::uint32 PLUGIN_API getProcessContextRequirements() override;
 
   // IEditController
+  Steinberg::tresult PLUGIN_API setComponentHandler(Steinberg::Vst::IComponentHandler* handler) override;
   Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
                                                    Steinberg::Vst::ParamValue value) override;
   // No editor yet: every name gives null.
@@ -80,19 +96,40 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   virtual Processor* createPlugin() = 0;
 
  private:
+  // Sets parameter `index` to `plain` on both sides, the controller's at once and the
+  // processor's at the next block.
+  void applyPlainValue(unsigned index, double plain);
+  void selectPreset(Steinberg::Vst::Parameter& selection);
+  // Restart flags are collected here and sent later by deliverNotifications().
+  void oweRestart(Steinberg::int32 flags);
+  void deliverNotifications();
+  // The host's next state or view call lets owed notifications out, when it comes on the
+  // thread that initialized us (hosts without a run loop give us no other moment).
+  void deliverNotificationsOnUiThread();
+  void startHostTimer();
   template <typename Sample>
   void moveAudio(Steinberg::Vst::AudioBusBuffers& input, Steinberg::Vst::AudioBusBuffers& output,
                  unsigned frames);
   void readInputChanges(Steinberg::Vst::IParameterChanges* changes);
-  void writeOutputChanges(Steinberg::Vst::IParameterChanges* changes);
+  // What the plug-in changed during the block: saved, and sent to the host when it gives
+  // `changes` (which may be null).
+  void takeOverPluginChanges(Steinberg::Vst::IParameterChanges* changes);
   bool chooseArrangement(Steinberg::Vst::SpeakerArrangement requested, unsigned channelCount,
                          Steinberg::Vst::SpeakerArrangement& chosen) const;
 
   const PluginInfo& info_;
   std::unique_ptr<Processor> plugin_;
   Vst3ControllerDelegate* delegate_;
+  // Processor side: the values of the current block and of the block's start.
   BasicParameterList values_;
   BasicParameterList lastValues_;
+  // From the controller side to the processor side.
+  PendingParameterValues pendingValues_;
+  // The last value set from either side, which a saved state holds.
+  BasicParameterList savedValues_;
+  std::atomic<Steinberg::int32> owedRestartFlags_{0};
+  Steinberg::IPtr<HostTimer> hostTimer_;
+  std::thread::id uiThread_;
   // Each parameter's plain range, for converting the host's normalised values.
   std::vector<ParameterInfo> parameterInfos_;
   std::vector<double> interleaved_;

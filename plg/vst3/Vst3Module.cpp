@@ -12,6 +12,7 @@ using namespace Steinberg;
 namespace {
 
 std::atomic<int> g_moduleEntries{0};
+std::atomic<CPluginFactory*> g_factory{nullptr};
 
 IPtr<CPluginFactory> buildFactory(const PluginInfo& info, CreateInstanceFunction create) {
   auto factory =
@@ -32,8 +33,14 @@ IPtr<CPluginFactory> buildFactory(const PluginInfo& info, CreateInstanceFunction
 
 IPluginFactory* get_plugin_factory(const PluginInfo& info, CreateInstanceFunction create) {
   static const IPtr<CPluginFactory> factory = buildFactory(info, create);
+  g_factory.store(factory.get());
   factory->addRef();
   return factory;
+}
+
+FUnknown* get_factory_host_context() {
+  CPluginFactory* factory = g_factory.load();
+  return factory ? factory->getHostContext() : nullptr;
 }
 
 bool enter_module() {

@@ -16,6 +16,9 @@ using CreateInstanceFunction = Steinberg::FUnknown* (*)(void* context);
 // returns one more reference to it.
 Steinberg::IPluginFactory* get_plugin_factory(const PluginInfo& info, CreateInstanceFunction create);
 
+// What the host gave the factory's setHostContext, or null (also before the factory exists).
+Steinberg::FUnknown* get_factory_host_context();
+
 // Linux hosts call these around their use of the module; calls are counted, and an exit
 // without a matching entry answers false.
 bool enter_module();

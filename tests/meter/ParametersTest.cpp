@@ -133,7 +133,7 @@ struct PresetCase {
 
 class PresetTest : public BundleFixture, public testing::WithParamInterface<PresetCase> {};
 
-TEST_P(PresetTest, SelectingSetsTheControllerValuesAndAsksForARestart) {
+TEST_P(PresetTest, SelectingSetsTheControllerValuesAndAsksForARestartLater) {
   const PresetCase& c = GetParam();
   // Coming from another preset: selecting the current one again changes nothing.
   ASSERT_EQ(controller()->setParamNormalized(2, ((c.preset + 3) % 7) / 6.0), kResultOk);
@@ -153,6 +153,9 @@ TEST_P(PresetTest, SelectingSetsTheControllerValuesAndAsksForARestart) {
   for (ParamID i = 0; i < 22; ++i) {
     EXPECT_NEAR(instance->getPlainValue(1024 + i), expected[i], 1e-9) << kParameters[i].name;
   }
+  // The restart comes from the host's run loop, after the host's call has returned.
+  EXPECT_TRUE(instance->getHandler().getRestarts().empty());
+  instance->getRunLoop()->tick();
   EXPECT_EQ(instance->getHandler().getRestarts(), std::vector<int32>{kParamValuesChanged});
 }
 

@@ -1,4 +1,5 @@
-// The saved component state: 22 plain values and an empty chunk, little-endian.
+// The saved component state: 22 plain values, an empty chunk and the preset selection,
+// little-endian.
 
 #include <gtest/gtest.h>
 
@@ -42,23 +43,35 @@ std::vector<char> makeState(std::uint32_t count, double first, std::uint32_t chu
   return bytes;
 }
 
+// The preset selection that follows the chunk.
+std::vector<char> withPreset(std::vector<char> bytes, std::uint32_t preset) {
+  bytes.insert(bytes.end(), {'P', 'r', 's', 't'});
+  appendWord(bytes, preset);
+  return bytes;
+}
+
+// The 184 bytes that states held before the preset selection was saved too.
+std::vector<char> defaultValuesState() {
+  std::vector<char> bytes;
+  appendWord(bytes, 22);
+  for (double value : kDefaults) {
+    appendDouble(bytes, value);
+  }
+  appendWord(bytes, 0);
+  return bytes;
+}
+
 using StateTest = BundleFixture;
 
-TEST_F(StateTest, AFreshInstanceSaves184Bytes) {
+TEST_F(StateTest, AFreshInstanceSavesItsDefaultsAndTheFirstPreset) {
   std::vector<char> state;
   ASSERT_TRUE(instance->getState(state));
-  std::vector<char> expected;
-  appendWord(expected, 22);
-  for (double value : kDefaults) {
-    appendDouble(expected, value);
-  }
-  appendWord(expected, 0);
-  ASSERT_EQ(expected.size(), 184u);
-  EXPECT_EQ(state, expected);
+  ASSERT_EQ(defaultValuesState().size(), 184u);
+  EXPECT_EQ(state, withPreset(defaultValuesState(), 0));
 }
 
 TEST_F(StateTest, RoundTripsThroughAnotherInstance) {
-  const std::vector<char> written = makeState(22, 0.1, 0);
+  const std::vector<char> written = withPreset(makeState(22, 0.1, 0), 4);
   ASSERT_EQ(instance->setState(written), kResultOk);
   std::vector<char> saved;
   ASSERT_TRUE(instance->getState(saved));
@@ -72,13 +85,48 @@ TEST_F(StateTest, RoundTripsThroughAnotherInstance) {
   std::vector<char> again;
   ASSERT_TRUE(other->getState(again));
   EXPECT_EQ(again, written);
+  EXPECT_DOUBLE_EQ(other->getPlainValue(2), 4.0);
+}
+
+TEST_F(StateTest, A184ByteStateStillLoadsAndLeavesTheSelectionAlone) {
+  ASSERT_EQ(controller()->setParamNormalized(2, 3 / 6.0), kResultOk);
+  std::vector<char> old = makeState(22, 0.7, 0);
+  ASSERT_EQ(old.size(), 184u);
+  ASSERT_EQ(instance->setState(old), kResultOk);
+  EXPECT_NEAR(instance->getPlainValue(1024 + 5), 0.75, 1e-12);
+  EXPECT_DOUBLE_EQ(instance->getPlainValue(2), 3.0);
+  std::vector<char> saved;
+  ASSERT_TRUE(instance->getState(saved));
+  EXPECT_EQ(saved, withPreset(old, 3));
+}
+
+// Hosts save a session whenever the user asks, often while transport is stopped and no block
+// has been processed since the last change; nothing the user chose may be missing then.
+TEST_F(StateTest, AStateSavedBeforeAnyBlockHoldsWhatTheControllerChanged) {
+  ASSERT_EQ(controller()->setParamNormalized(2, 2 / 6.0), kResultOk);  // "EBU R128 LU +9"
+  const ParamValue target = controller()->plainParamToNormalized(1024 + 19, -20.0);
+  ASSERT_EQ(controller()->setParamNormalized(1024 + 19, target), kResultOk);
+  std::vector<char> saved;
+  ASSERT_TRUE(instance->getState(saved));
+
+  std::string error;
+  auto other = vst3host::PluginInstance::create(*module(), error);
+  ASSERT_NE(other, nullptr) << error;
+  ASSERT_EQ(other->setState(saved), kResultOk);
+  EXPECT_DOUBLE_EQ(other->getPlainValue(2), 2.0);
+  EXPECT_DOUBLE_EQ(other->getPlainValue(1024 + 13), -18.0);  // Scale Min of the preset
+  EXPECT_DOUBLE_EQ(other->getPlainValue(1024 + 14), 27.0);   // Scale Size of the preset
+  EXPECT_NEAR(other->getPlainValue(1024 + 19), -20.0, 1e-9);  // Target Level, set afterwards
+  std::vector<char> again;
+  ASSERT_TRUE(other->getState(again));
+  EXPECT_EQ(again, saved);
 }
 
 TEST_F(StateTest, ExtraValuesAreDroppedAndMissingOnesKept) {
   ASSERT_EQ(instance->setState(makeState(25, 0.5, 0)), kResultOk);
   std::vector<char> saved;
   ASSERT_TRUE(instance->getState(saved));
-  EXPECT_EQ(saved, makeState(22, 0.5, 0));
+  EXPECT_EQ(saved, withPreset(makeState(22, 0.5, 0), 0));
 
   ASSERT_EQ(instance->setState(makeState(10, 0.2, 0)), kResultOk);
   EXPECT_NEAR(instance->getPlainValue(1024 + 9), 0.29, 1e-12);
@@ -92,7 +140,7 @@ TEST_F(StateTest, AChunkIsReadAndIgnored) {
   EXPECT_EQ(instance->setState(state), kResultOk);
   std::vector<char> saved;
   ASSERT_TRUE(instance->getState(saved));
-  EXPECT_EQ(saved, makeState(22, 0.3, 0));
+  EXPECT_EQ(saved, withPreset(makeState(22, 0.3, 0), 0));
 }
 
 struct DamagedCase {

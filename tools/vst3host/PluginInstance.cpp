@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "public.sdk/source/common/memorystream.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "tools/vst3host/HostContext.h"
 #include "tools/vst3host/Module.h"
 
 namespace vst3host {
@@ -24,7 +24,8 @@ IPtr<Interface> create(IPluginFactory* factory, const TUID cid) {
 
 }  // namespace
 
-std::unique_ptr<PluginInstance> PluginInstance::create(const Module& module, std::string& error) {
+std::unique_ptr<PluginInstance> PluginInstance::create(const Module& module, std::string& error,
+                                                       bool offerRunLoop) {
   IPluginFactory* factory = module.getFactory();
   PClassInfo info;
   int32 index = 0;
@@ -40,7 +41,10 @@ std::unique_ptr<PluginInstance> PluginInstance::create(const Module& module, std
     return nullptr;
   }
   std::unique_ptr<PluginInstance> instance(new PluginInstance);
-  instance->hostContext_ = std::make_unique<HostApplication>();
+  if (offerRunLoop) {
+    instance->runLoop_ = owned(new RunLoop);
+  }
+  instance->hostContext_ = std::make_unique<HostContext>(instance->runLoop_);
   instance->handler_ = owned(new ComponentHandler);
   instance->component_ = vst3host::create<IComponent>(factory, info.cid);
   if (!instance->component_) {

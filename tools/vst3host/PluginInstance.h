@@ -1,7 +1,8 @@
 #pragma once
 // One instance of a module's audio effect, created and initialised as a host does: a host
-// application as context, the edit controller (the component itself for single-component
-// effects, else the controller class), and a ComponentHandler that records edits.
+// application as context (offering a RunLoop, unless the caller asks for a host without one),
+// the edit controller (the component itself for single-component effects, else the controller
+// class), and a ComponentHandler that records edits.
 // Destruction terminates the instance.
 //
 // Threads: one host thread at a time; process() may run on another while nothing else runs.
@@ -16,6 +17,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstunits.h"
 #include "tools/vst3host/ComponentHandler.h"
+#include "tools/vst3host/RunLoop.h"
 
 namespace Steinberg::Vst {
 class HostApplication;
@@ -28,7 +30,8 @@ class Module;
 class PluginInstance {
  public:
   // The first class of category "Audio Module Class"; null with a reason in `error`.
-  static std::unique_ptr<PluginInstance> create(const Module& module, std::string& error);
+  static std::unique_ptr<PluginInstance> create(const Module& module, std::string& error,
+                                                bool offerRunLoop = true);
   ~PluginInstance();
   PluginInstance(const PluginInstance&) = delete;
   PluginInstance& operator=(const PluginInstance&) = delete;
@@ -39,6 +42,8 @@ class PluginInstance {
   // Null when the controller does not describe units and program lists.
   Steinberg::Vst::IUnitInfo* getUnitInfo() const { return unitInfo_; }
   ComponentHandler& getHandler() const { return *handler_; }
+  // Null for a host without a run loop.
+  RunLoop* getRunLoop() const { return runLoop_; }
 
   // One input and one output bus.
   Steinberg::tresult setBusArrangements(Steinberg::Vst::SpeakerArrangement input,
@@ -57,6 +62,7 @@ class PluginInstance {
 
   // The SDK's host application does not count references; it lives as long as the instance.
   std::unique_ptr<Steinberg::Vst::HostApplication> hostContext_;
+  Steinberg::IPtr<RunLoop> runLoop_;
   Steinberg::IPtr<ComponentHandler> handler_;
   Steinberg::IPtr<Steinberg::Vst::IComponent> component_;
   Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor_;

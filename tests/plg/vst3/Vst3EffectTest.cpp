@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -171,6 +172,8 @@ TEST_F(Vst3EffectTest, ProcessingNeitherAllocatesNorLocks) {
     in.clear();
     out.clear();
     in.addChange(1024, block / 20.0, 0);
+    // Controller-side values are taken over inside the block.
+    effect->setParamNormalized(1026, block / 20.0);
     plugin->changedValue = block % 2;
     ProcessData data = block % 2 ? vst3host::make_process_data<double>(1 + 97 * block, &buffers64, &buffers64)
                                  : vst3host::make_process_data<float>(1 + 97 * block, &buffers32, &buffers32);
@@ -199,17 +202,142 @@ TEST_F(Vst3EffectTest, SettingTheCurrentValueDoesNotNotifyThePlugin) {
   EXPECT_DOUBLE_EQ(effect->normalizedParamToPlain(1024, effect->getParamNormalized(1024)), 5.0);
 }
 
-TEST_F(Vst3EffectTest, PresetSelectionSetsTheControllerSideAndAsksForARestart) {
+double plainValue(plg::Vst3Effect& effect, ParamID id) {
+  return effect.normalizedParamToPlain(id, effect.getParamNormalized(id));
+}
+
+TEST_F(Vst3EffectTest, PresetSelectionSetsBothSidesAndAsksForARestartFromTheRunLoop) {
   ASSERT_EQ(effect->setParamNormalized(2, 1.0), kResultOk);  // "Quiet"
-  EXPECT_DOUBLE_EQ(effect->normalizedParamToPlain(1024, effect->getParamNormalized(1024)), -6.0);
-  EXPECT_DOUBLE_EQ(effect->normalizedParamToPlain(1025, effect->getParamNormalized(1025)), 1.0);
-  EXPECT_DOUBLE_EQ(effect->normalizedParamToPlain(1026, effect->getParamNormalized(1026)), 0.0);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 1024), -6.0);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 1025), 1.0);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 1026), 0.0);
   EXPECT_EQ(plugin->changedParameters, (std::vector<unsigned>{0, 1, 2}));
+  // Never from inside the host's call: a host may hold a lock there that the restart takes.
+  EXPECT_TRUE(handler->getRestarts().empty());
+  runLoop->tick();
   EXPECT_EQ(handler->getRestarts(), std::vector<int32>{kParamValuesChanged});
-  // The processor follows only when the host sends the changes back through process().
+  runLoop->tick();
+  EXPECT_EQ(handler->getRestarts().size(), 1u);
+  // The processor takes the values over at the next block, with nothing sent back.
+  ParameterChanges out;
   ProcessData data;
+  data.outputParameterChanges = &out;
   ASSERT_EQ(processor()->process(data), kResultOk);
-  EXPECT_EQ(plugin->valuesSeen, (std::vector<double>{0.0, 0.0, 1.0}));
+  EXPECT_EQ(plugin->valuesSeen, (std::vector<double>{-6.0, 1.0, 0.0}));
+  EXPECT_EQ(out.getParameterCount(), 0);
+}
+
+TEST_F(Vst3EffectTest, AHostChangeInTheSameBlockWinsOverAnEarlierControllerChange) {
+  setUpStereo(64);
+  ASSERT_EQ(effect->setParamNormalized(1024, 0.75), kResultOk);
+  ASSERT_EQ(effect->setParamNormalized(1026, 1.0), kResultOk);
+  ParameterChanges in;
+  in.addChange(1024, 0.25);
+  ProcessData data;
+  data.inputParameterChanges = &in;
+  ASSERT_EQ(processor()->process(data), kResultOk);
+  EXPECT_EQ(plugin->valuesSeen, (std::vector<double>{-5.0, 0.0, 3.0}));
+}
+
+TEST_F(Vst3EffectTest, StateHoldsTheLastValueSetFromEitherSide) {
+  setUpStereo(64);
+  ParameterChanges in;
+  in.addChange(1024, 1.0);
+  ProcessData data;
+  data.inputParameterChanges = &in;
+  ASSERT_EQ(processor()->process(data), kResultOk);  // host automation: Gain 10
+  plugin->parameterToChange = 2;
+  plugin->changedValue = 2.0;
+  in.clear();
+  ASSERT_EQ(processor()->process(data), kResultOk);  // the plug-in itself: Mode 2
+  plugin->parameterToChange = -1;
+  ASSERT_EQ(effect->setParamNormalized(1025, 1.0), kResultOk);  // the controller, no block since
+  const std::vector<char> state = saveState();
+  double saved[3];
+  ASSERT_GE(state.size(), 4 + sizeof saved);
+  std::memcpy(saved, state.data() + 4, sizeof saved);
+  EXPECT_EQ(std::vector<double>(saved, saved + 3), (std::vector<double>{10.0, 1.0, 2.0}));
+}
+
+TEST_F(Vst3EffectTest, TheControllerSaysTheLastWordEvenWhenItsValueDidNotChange) {
+  setUpStereo(64);
+  ParameterChanges in;
+  in.addChange(1024, 1.0);
+  ProcessData data;
+  data.inputParameterChanges = &in;
+  ASSERT_EQ(processor()->process(data), kResultOk);  // the host never told the controller
+  const ParamValue controllerValue = effect->getParamNormalized(1024);
+  ASSERT_EQ(effect->setParamNormalized(1024, controllerValue), kResultOk);
+  EXPECT_TRUE(plugin->changedParameters.empty());
+  in.clear();
+  ASSERT_EQ(processor()->process(data), kResultOk);
+  EXPECT_EQ(plugin->valuesSeen[0], 0.0);
+}
+
+TEST_F(Vst3EffectTest, ThePresetSelectionIsSavedAfterTheChunkAndRestoredAsItWas) {
+  ASSERT_EQ(effect->setParamNormalized(2, 1.0), kResultOk);    // "Quiet": Gain -6
+  ASSERT_EQ(effect->setParamNormalized(1024, 0.75), kResultOk);  // then Gain 5 by hand
+  plugin->chunkToSave = "xy";
+  const std::vector<char> state = saveState();
+  ASSERT_EQ(state.size(), 4u + 3 * 8 + 4 + 2 + 8);
+  EXPECT_EQ(std::string(state.end() - 8, state.end() - 4), "Prst");
+  EXPECT_EQ(state.back(), 0);
+  EXPECT_EQ(state[state.size() - 4], 1);
+
+  auto other = owned(new Adapter);
+  vst3host::HostContext otherHost(nullptr);
+  ASSERT_EQ(other->initialize(&otherHost), kResultOk);
+  auto otherHandler = owned(new vst3host::ComponentHandler);
+  other->setComponentHandler(otherHandler);
+  auto stream = owned(new MemoryStream);
+  int32 written = 0;
+  stream->write(const_cast<char*>(state.data()), static_cast<int32>(state.size()), &written);
+  stream->seek(0, IBStream::kIBSeekSet, nullptr);
+  ASSERT_EQ(static_cast<IComponent*>(other)->setState(stream), kResultOk);
+  EXPECT_DOUBLE_EQ(plainValue(*other, 2), 1.0);
+  // Restoring the selection does not apply the preset over the saved values.
+  EXPECT_DOUBLE_EQ(plainValue(*other, 1024), 5.0);
+  EXPECT_DOUBLE_EQ(plainValue(*other, 1025), 1.0);
+  other->terminate();
+}
+
+TEST_F(Vst3EffectTest, StatesWithoutThePresetSelectionLeaveItAlone) {
+  ASSERT_EQ(effect->setParamNormalized(2, 1.0), kResultOk);
+  std::vector<char> state = saveState();
+  state.resize(state.size() - 8);
+  ASSERT_EQ(loadState(state), kResultOk);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 2), 1.0);
+  // An unknown tail after the chunk is not an error either.
+  state.insert(state.end(), {'a', 'b', 'c', 'd', 0, 0, 0, 0});
+  ASSERT_EQ(loadState(state), kResultOk);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 2), 1.0);
+}
+
+class Vst3EffectWithoutRunLoopTest : public Vst3EffectTest {
+ protected:
+  void SetUp() override {
+    offerRunLoop = false;
+    Vst3EffectTest::SetUp();
+  }
+};
+
+TEST_F(Vst3EffectWithoutRunLoopTest, TheRestartWaitsForTheHostsNextStateCall) {
+  ASSERT_EQ(effect->setParamNormalized(2, 1.0), kResultOk);
+  ASSERT_EQ(effect->setParamNormalized(2, 0.0), kResultOk);
+  EXPECT_TRUE(handler->getRestarts().empty());
+  saveState();
+  EXPECT_EQ(handler->getRestarts(), std::vector<int32>{kParamValuesChanged});
+  // Loading a state owes the host a restart of its own.
+  ASSERT_EQ(loadState(saveState()), kResultOk);
+  EXPECT_EQ(handler->getRestarts().size(), 1u);
+  saveState();
+  EXPECT_EQ(handler->getRestarts().size(), 2u);
+}
+
+TEST_F(Vst3EffectWithoutRunLoopTest, NotificationsOwedAtTerminateAreDropped) {
+  ASSERT_EQ(effect->setParamNormalized(2, 1.0), kResultOk);
+  effect->terminate();
+  EXPECT_TRUE(handler->getRestarts().empty());
 }
 
 TEST_F(Vst3EffectTest, BadParameterCallsAreRefusedWithAWarning) {
@@ -217,7 +345,7 @@ TEST_F(Vst3EffectTest, BadParameterCallsAreRefusedWithAWarning) {
   EXPECT_EQ(effect->setParamNormalized(5000, 0.5), kResultFalse);
   EXPECT_EQ(effect->setParamNormalized(1024, std::numeric_limits<double>::quiet_NaN()), kResultFalse);
   EXPECT_TRUE(plugin->changedParameters.empty());
-  const std::vector<std::string> messages = LogCapture::messages();
+  const std::vector<std::string> messages = log.messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "Vst3Plugin::setParamNormalized: Invalid parameter ID (5000)");
   ParameterInfo info{};
@@ -232,8 +360,8 @@ TEST_F(Vst3EffectTest, BadParameterCallsAreRefusedWithAWarning) {
 TEST_F(Vst3EffectTest, StateCarriesTheChunk) {
   plugin->chunkToSave = "abc";
   const std::vector<char> state = saveState();
-  ASSERT_EQ(state.size(), 4u + 3 * 8 + 4 + 3);
-  EXPECT_EQ(std::string(state.end() - 3, state.end()), "abc");
+  ASSERT_EQ(state.size(), 4u + 3 * 8 + 4 + 3 + 8);
+  EXPECT_EQ(std::string(state.end() - 11, state.end() - 8), "abc");
   ASSERT_EQ(loadState(state), kResultOk);
   EXPECT_EQ(plugin->chunkLoaded, "abc");
 }
@@ -241,6 +369,7 @@ TEST_F(Vst3EffectTest, StateCarriesTheChunk) {
 TEST_F(Vst3EffectTest, DamagedStatesChangeNothing) {
   plugin->chunkToSave = "abcdef";
   std::vector<char> state = saveState();
+  state.resize(state.size() - 8);  // without the preset selection, which may be missing
   // Values 5, 1, 2 for the three parameters.
   const double values[3] = {5.0, 1.0, 2.0};
   std::memcpy(state.data() + 4, values, sizeof values);
@@ -269,7 +398,7 @@ TEST_F(Vst3EffectTest, DamagedStatesChangeNothing) {
     SCOPED_TRACE(c.name);
     LogCapture log;
     EXPECT_EQ(loadState(c.bytes), kResultFalse);
-    EXPECT_EQ(LogCapture::messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(log.messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(plugin->chunkLoads, 0);
     EXPECT_EQ(effect->getParamNormalized(1024), 0.5);
   }
@@ -309,7 +438,7 @@ TEST_F(Vst3EffectTest, RefusesProcessingSetUpsItCannotHonour) {
     EXPECT_EQ(processor()->setupProcessing(setup), kResultFalse);
   }
   // The unsupported sample size is the host's question answered; the others are warnings.
-  EXPECT_EQ(LogCapture::messages().size(), std::size(setups) - 1);
+  EXPECT_EQ(log.messages().size(), std::size(setups) - 1);
   EXPECT_EQ(processor()->canProcessSampleSize(kSample32), kResultTrue);
   EXPECT_EQ(processor()->canProcessSampleSize(kSample64), kResultTrue);
   EXPECT_EQ(processor()->canProcessSampleSize(2), kResultFalse);
