@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "dsp/Filter.h"
 #include "dsp/Loudness.h"
 
 namespace dsp {
@@ -16,30 +15,30 @@ AbstractBlockProcessor<T, U>::AbstractBlockProcessor(unsigned channels, double s
       hop_(truncateFrames((1.0 - overlap) * blockLength_)),
       countdown_(blockLength_),
       ring_(std::size_t(channels) * blockLength_, T(0)),
-      work_(std::size_t(channels) * kMaxChunkFrames, T(0)) {}
+      packer_(channels) {}
 
 template <typename T, typename U>
 void AbstractBlockProcessor<T, U>::process(const T* in, unsigned channels, unsigned frames) {
-  const unsigned used = std::min(channels_, channels);
-  T* work = work_.data();
+  packer_.process(in, channels, frames, [this](T* chunk, unsigned used, unsigned count) {
+    prepare(chunk, chunk, used, count);
+    enterRing(chunk, used, count);
+  });
+}
+
+template <typename T, typename U>
+void AbstractBlockProcessor<T, U>::enterRing(const T* chunk, unsigned used, unsigned count) {
   T* ring = ring_.data();
-  for (unsigned first = 0; first < frames;) {
-    const unsigned chunk = std::min(frames - first, kMaxChunkFrames);
-    packChannels(in + std::size_t(first) * channels, channels, used, chunk, work);
-    prepare(work, work, used, chunk);
-    for (unsigned f = 0; f < chunk;) {
-      const unsigned run = std::min({chunk - f, countdown_, blockLength_ - writePosition_});
-      std::copy(work + std::size_t(f) * used, work + std::size_t(f + run) * used,
-                ring + std::size_t(writePosition_) * used);
-      writePosition_ = (writePosition_ + run) % blockLength_;
-      countdown_ -= run;
-      f += run;
-      if (countdown_ == 0) {
-        processBlock(ring, used, blockLength_);
-        countdown_ = hop_;
-      }
+  for (unsigned f = 0; f < count;) {
+    const unsigned run = std::min({count - f, countdown_, blockLength_ - writePosition_});
+    std::copy(chunk + std::size_t(f) * used, chunk + std::size_t(f + run) * used,
+              ring + std::size_t(writePosition_) * used);
+    writePosition_ = (writePosition_ + run) % blockLength_;
+    countdown_ -= run;
+    f += run;
+    if (countdown_ == 0) {
+      processBlock(ring, used, blockLength_);
+      countdown_ = hop_;
     }
-    first += chunk;
   }
 }
 

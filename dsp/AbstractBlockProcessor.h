@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "dsp/ChunkPacker.h"
+
 namespace dsp {
 
 template <typename T, typename U = T>
@@ -36,13 +38,15 @@ class AbstractBlockProcessor {
   virtual void processBlock(const T* ring, unsigned channels, unsigned frames) = 0;
 
  private:
+  void enterRing(const T* chunk, unsigned used, unsigned count);
+
   unsigned channels_;
   unsigned blockLength_;
   unsigned hop_;
   unsigned countdown_;
   unsigned writePosition_ = 0;
   std::vector<T> ring_;
-  std::vector<T> work_;
+  ChunkPacker<T> packer_;
 };
 
 extern template class AbstractBlockProcessor<double, double>;

@@ -1,5 +1,5 @@
 #pragma once
-// Units, channel weights and channel packing shared by the loudness and peak meters (ITU-R BS.1770).
+// Units and channel weights shared by the loudness and peak meters (ITU-R BS.1770).
 
 #include <algorithm>
 #include <cfloat>
@@ -11,15 +11,6 @@ namespace dsp {
 // Channel positions L, R, C, Ls, Rs; channels beyond these are not measured.
 inline constexpr unsigned kMaxLoudnessChannels = 5;
 inline constexpr double kChannelWeights[kMaxLoudnessChannels] = {1.0, 1.0, 1.0, 1.41, 1.41};
-
-// Copies the first `used` channels of `frames` interleaved frames of `channels` channels to `out`, packed
-// `used` values to a frame.
-template <typename T>
-void packChannels(const T* in, unsigned channels, unsigned used, unsigned frames, T* out) {
-  for (unsigned f = 0; f < frames; ++f) {
-    for (unsigned c = 0; c < used; ++c) out[std::size_t(f) * used + c] = in[std::size_t(f) * channels + c];
-  }
-}
 
 // Mean squares below DBL_MIN, and 0/0, read as DBL_MIN, so silence gives a finite floor (about -3077.22)
 // rather than minus infinity.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "dsp/ChunkPacker.h"
 #include "dsp/KWeightingFilter.h"
 
 namespace dsp {
@@ -35,13 +36,16 @@ class WindowLoudnessMeter {
   unsigned getWindowLength() const { return windowLength_; }
 
  private:
+  // Weights one packed chunk and moves the window over it.
+  void processChunk(T* chunk, unsigned used, unsigned count);
+
   std::vector<std::unique_ptr<KWeightingFilter<T, U>>> filters_;
   bool weightingEnabled_ = true;
   unsigned windowLength_;
   std::vector<double> powers_;
   unsigned position_ = 0;
   double sum_ = 0.0;
-  std::vector<T> chunk_;
+  ChunkPacker<T> packer_;
   std::vector<double> framePowers_;
 };
 

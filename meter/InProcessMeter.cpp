@@ -10,13 +10,9 @@ InProcessMeter::InProcessMeter(unsigned historyCapacity)
     values_.setParameterValue(i, info.defaultValue);
   }
   plugin_.initParameters(values_);
-  delegate_ = new plg::DirectControllerDelegate(plugin_, values_);
-  controller_ = new Controller(delegate_);
-}
-
-InProcessMeter::~InProcessMeter() {
-  util::release(controller_);
-  util::release(delegate_);
+  delegate_ =
+      util::Ref<plg::DirectControllerDelegate>::adopt(new plg::DirectControllerDelegate(plugin_, values_));
+  controller_ = util::Ref<Controller>::adopt(new Controller(delegate_.get()));
 }
 
 void InProcessMeter::setUp(unsigned channels, plg::CHANNEL_LAYOUT layout, double sampleRate) {

@@ -12,13 +12,13 @@
 #include "plg/ChannelLayout.h"
 #include "plg/TransportInfo.h"
 #include "plg/controller/DirectControllerDelegate.h"
+#include "util/Ref.h"
 
 namespace tamso {
 
 class InProcessMeter {
  public:
   explicit InProcessMeter(unsigned historyCapacity = Plugin::DEFAULT_HISTORY_CAPACITY);
-  ~InProcessMeter();
   InProcessMeter(const InProcessMeter&) = delete;
   InProcessMeter& operator=(const InProcessMeter&) = delete;
 
@@ -35,8 +35,8 @@ class InProcessMeter {
  private:
   UnbundledPlugin plugin_;
   plg::BasicParameterList values_;
-  plg::DirectControllerDelegate* delegate_;
-  Controller* controller_;
+  util::Ref<plg::DirectControllerDelegate> delegate_;
+  util::Ref<Controller> controller_;
 };
 
 }  // namespace tamso

@@ -3,25 +3,24 @@
 namespace ui {
 
 BaseMultiResolutionImage::BaseMultiResolutionImage(std::vector<Image*> const& variants)
-    : variants_(variants) {
-  for (Image* variant : variants_) {
-    util::retain(variant);
-  }
-}
-
-BaseMultiResolutionImage::~BaseMultiResolutionImage() {
-  for (Image* variant : variants_) {
-    util::release(variant);
-  }
-}
+    : variants_(variants.begin(), variants.end()) {}
 
 Image* BaseMultiResolutionImage::getResolutionVariant(double width, double height) {
-  for (Image* variant : variants_) {
+  for (util::Ref<Image> const& variant : variants_) {
     if (variant->getWidth() >= width && variant->getHeight() >= height) {
-      return variant;
+      return variant.get();
     }
   }
-  return variants_.empty() ? nullptr : variants_.back();
+  return variants_.empty() ? nullptr : variants_.back().get();
+}
+
+std::vector<Image*> BaseMultiResolutionImage::getResolutionVariants() {
+  std::vector<Image*> variants;
+  variants.reserve(variants_.size());
+  for (util::Ref<Image> const& variant : variants_) {
+    variants.push_back(variant.get());
+  }
+  return variants;
 }
 
 }  // namespace ui

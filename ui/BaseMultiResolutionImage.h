@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/AbstractMultiResolutionImage.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -12,7 +13,6 @@ class BaseMultiResolutionImage : public AbstractMultiResolutionImage {
  public:
   // Retains every variant.
   explicit BaseMultiResolutionImage(std::vector<Image*> const& variants);
-  ~BaseMultiResolutionImage() override;
 
   void flush() override {}
   int getHeight() const override { return variants_.empty() ? 0 : variants_.front()->getHeight(); }
@@ -21,10 +21,10 @@ class BaseMultiResolutionImage : public AbstractMultiResolutionImage {
 
   // Null without variants.
   Image* getResolutionVariant(double width, double height) override;
-  std::vector<Image*> getResolutionVariants() override { return variants_; }
+  std::vector<Image*> getResolutionVariants() override;
 
  private:
-  std::vector<Image*> variants_;
+  std::vector<util::Ref<Image>> variants_;
 };
 
 }  // namespace ui

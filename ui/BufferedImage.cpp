@@ -1,6 +1,7 @@
 #include "ui/BufferedImage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/PackedRgbColorModel.h"
 
@@ -12,46 +13,39 @@ int tilesFor(int pixels) {
   return pixels > 0 ? (pixels + BufferedImage::TILE_SIZE - 1) / BufferedImage::TILE_SIZE : 0;
 }
 
-ColorModel* retainedOrOpaque(ColorModel* model) {
-  if (!model) {
-    return PackedRgbColorModel::createArgb(false);
-  }
-  util::retain(model);
-  return model;
+util::Ref<ColorModel> heldOrOpaque(ColorModel* model) {
+  return model ? util::Ref<ColorModel>(model)
+               : util::Ref<ColorModel>::adopt(PackedRgbColorModel::createArgb(false));
 }
 
 }  // namespace
 
 BufferedImage::BufferedImage(int width, int height)
-    : BufferedImage(width, height, AdoptedModel{PackedRgbColorModel::createArgb(true)}) {}
+    : BufferedImage(width, height, util::Ref<ColorModel>::adopt(PackedRgbColorModel::createArgb(true))) {}
 
 BufferedImage::BufferedImage(int width, int height, BufferedImageType)
-    : BufferedImage(width, height, AdoptedModel{PackedRgbColorModel::createArgb(true)}) {}
+    : BufferedImage(width, height, util::Ref<ColorModel>::adopt(PackedRgbColorModel::createArgb(true))) {}
 
 BufferedImage::BufferedImage(int width, int height, ColorModel* model)
-    : BufferedImage(width, height, AdoptedModel{retainedOrOpaque(model)}) {}
+    : BufferedImage(width, height, heldOrOpaque(model)) {}
 
-BufferedImage::BufferedImage(int width, int height, AdoptedModel model)
+BufferedImage::BufferedImage(int width, int height, util::Ref<ColorModel> model)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       tileCountX_(tilesFor(width_)),
       tileCountY_(tilesFor(height_)),
       producer_(*this),
-      model_(model.model) {
+      model_(std::move(model)) {
   tiles_.reserve(static_cast<std::size_t>(tileCountX_) * static_cast<std::size_t>(tileCountY_));
   for (int tileY = 0; tileY < tileCountY_; ++tileY) {
     for (int tileX = 0; tileX < tileCountX_; ++tileX) {
       int const x = tileX * TILE_SIZE;
       int const y = tileY * TILE_SIZE;
       Rectangle const bounds(x, y, std::min(TILE_SIZE, width_ - x), std::min(TILE_SIZE, height_ - y));
-      tiles_.push_back(std::make_unique<Raster>(bounds, model_));
+      tiles_.push_back(std::make_unique<Raster>(bounds, model_.get()));
     }
   }
   tileWritable_.assign(tiles_.size(), false);
-}
-
-BufferedImage::~BufferedImage() {
-  util::release(model_);
 }
 
 int BufferedImage::tileIndex(int tileX, int tileY) const {

@@ -8,6 +8,7 @@
 #include "ui/Image.h"
 #include "ui/Raster.h"
 #include "ui/TileListener.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -28,14 +29,13 @@ class BufferedImage : public Image {
   BufferedImage(int width, int height, BufferedImageType type);
   // Retains `model`; null gives 0xAARRGGBB pixels without alpha.
   BufferedImage(int width, int height, ColorModel* model);
-  ~BufferedImage() override;
 
   void flush() override {}
   int getHeight() const override { return height_; }
   ImageProducer* getSource() override { return &producer_; }
   int getWidth() const override { return width_; }
 
-  ColorModel* getColorModel() const { return model_; }
+  ColorModel* getColorModel() const { return model_.get(); }
   // The pixel's address in its tile; null outside the image.
   unsigned char* getPixel(int x, int y);
 
@@ -66,11 +66,7 @@ class BufferedImage : public Image {
   void removeTileListener(TileListener* listener) { tileListeners_.removeListener(listener); }
 
  private:
-  // A model whose reference the image takes over.
-  struct AdoptedModel {
-    ColorModel* model;
-  };
-  BufferedImage(int width, int height, AdoptedModel model);
+  BufferedImage(int width, int height, util::Ref<ColorModel> model);
 
   int tileIndex(int tileX, int tileY) const;
   void notifyTileListeners(int tileX, int tileY, bool willBeWritable);
@@ -84,7 +80,7 @@ class BufferedImage : public Image {
   int writableTileCount_ = 0;
   util::ListenerList<TileListener> tileListeners_;
   BufferedImageProducer producer_;
-  ColorModel* model_;
+  util::Ref<ColorModel> model_;
 };
 
 }  // namespace ui

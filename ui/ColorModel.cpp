@@ -24,13 +24,7 @@ ColorModel::ColorModel(ColorSpace* colorSpace, ColorModelStorage storage, unsign
       storage_(storage),
       componentCount_(componentCount),
       pixelSize_(pixelSize),
-      hasAlpha_(hasAlpha) {
-  util::retain(colorSpace_);
-}
-
-ColorModel::~ColorModel() {
-  util::release(colorSpace_);
-}
+      hasAlpha_(hasAlpha) {}
 
 void ColorModel::decodeSrgba(void const* pixel, Color& out) const {
   float components[MAX_COMPONENTS] = {};

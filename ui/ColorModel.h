@@ -2,6 +2,7 @@
 
 #include "ui/Color.h"
 #include "ui/ColorSpace.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -24,15 +25,13 @@ class ColorModel : public Object {
  public:
   static constexpr unsigned int MAX_COMPONENTS = 4;
 
-  ~ColorModel() override;
-
   // `pixel` need not be aligned.
   virtual void decode(void const* pixel, float* components) const = 0;
   virtual void encode(float const* components, void* pixel) const = 0;
   // Bits per component.
   virtual unsigned int getComponentSize(int component) const = 0;
 
-  ColorSpace* getColorSpace() const { return colorSpace_; }
+  ColorSpace* getColorSpace() const { return colorSpace_.get(); }
   ColorModelStorage getStorage() const { return storage_; }
   unsigned int getComponentCount() const { return componentCount_; }
   unsigned int getColorComponentCount() const { return componentCount_ - (hasAlpha_ ? 1 : 0); }
@@ -57,7 +56,7 @@ class ColorModel : public Object {
  private:
   float getSrgb(void const* pixel, int index) const;
 
-  ColorSpace* colorSpace_;
+  util::Ref<ColorSpace> colorSpace_;
   ColorModelStorage storage_;
   unsigned int componentCount_;
   unsigned int pixelSize_;

@@ -181,18 +181,10 @@ class _SetTransform : public Command {
 
 DeferredGraphics::DeferredGraphics() : font_(new Font("SansSerif", FONT_STYLE_PLAIN, 12)) {
   paints_.emplace_back(new Color(1.0f, 1.0f, 1.0f, 1.0f));
-  fonts_.insert(font_);
+  fonts_.insert(util::Ref<Font>::adopt(font_));
 }
 
-DeferredGraphics::~DeferredGraphics() {
-  commands_.clear();
-  for (Image* image : images_) {
-    util::release(image);
-  }
-  for (Font* font : fonts_) {
-    util::release(font);
-  }
-}
+DeferredGraphics::~DeferredGraphics() = default;
 
 DeferredGraphics::CommandKind DeferredGraphics::getCommandKind(unsigned int index) const {
   return index < commands_.size() ? commands_[index]->kind : COMMAND__count;
@@ -217,9 +209,7 @@ void DeferredGraphics::drawImage(Image* image, int dx1, int dy1, int dx2, int dy
   if (!image) {
     return;
   }
-  if (images_.insert(image).second) {
-    util::retain(image);
-  }
+  images_.insert(util::Ref<Image>(image));
   add(new _DrawImage(image, {dx1, dy1, dx2, dy2, sx1, sy1, sx2, sy2}));
 }
 
@@ -356,8 +346,8 @@ void DeferredGraphics::setFont(Font* font) {
   if (font == font_) {
     return;
   }
-  if (font && fonts_.insert(font).second) {
-    util::retain(font);
+  if (font) {
+    fonts_.insert(util::Ref<Font>(font));
   }
   font_ = font;
   add(new _SetFont(font));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/AbstractGraphics.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -120,11 +121,11 @@ class DeferredGraphics : public AbstractGraphics {
 
  private:
   DeviceConfiguration referenceDevice() const;
-  void retainFont(Font* font);
   void add(_Command* command);
 
-  std::set<Font*> fonts_;
-  std::set<Image*> images_;
+  // Everything the commands refer to, declared before them so that it outlives them.
+  std::set<util::Ref<Font>> fonts_;
+  std::set<util::Ref<Image>> images_;
   std::vector<std::unique_ptr<PaintPattern>> paints_;
   std::vector<std::unique_ptr<_Command>> commands_;
   Font* font_;

@@ -16,6 +16,7 @@
 #include "ui/detail/FreeTypeGlyphVector.h"
 #include "util/Log.h"
 #include "util/Paths.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ constexpr double kMaxEmPixels = 2048;
 struct GlyphVectorEntry {
   FontKey key;
   std::string text;
-  FreeTypeGlyphVector* glyphVector;
+  util::Ref<FreeTypeGlyphVector> glyphVector;
 };
 
 detail::LibraryHandle openLibrary() {
@@ -144,11 +145,7 @@ FontCache::FontCache(float scale) : tables_(std::make_unique<Tables>()) {
   tables_->scale = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
 }
 
-FontCache::~FontCache() {
-  for (GlyphVectorEntry const& entry : tables_->glyphVectors) {
-    util::release(entry.glyphVector);
-  }
-}
+FontCache::~FontCache() = default;
 
 detail::FaceData const* FontCache::getFace(Font const& font) {
   std::lock_guard lock(tables_->faceMutex);
@@ -185,8 +182,8 @@ GlyphVector* FontCache::createGlyphVector(Font const& font, char const* text) {
     for (auto entry = list.begin(); entry != list.end(); ++entry) {
       if (entry->key == key && entry->text == text) {
         list.splice(list.begin(), list, entry);
-        util::retain(entry->glyphVector);
-        return entry->glyphVector;
+        util::retain(entry->glyphVector.get());
+        return entry->glyphVector.get();
       }
     }
   }
@@ -200,17 +197,15 @@ GlyphVector* FontCache::createGlyphVector(Font const& font, char const* text) {
   // Another thread may have built the same vector meanwhile.
   for (auto entry = list.begin(); entry != list.end(); ++entry) {
     if (entry->key == key && entry->text == text) {
-      util::release(entry->glyphVector);
       list.erase(entry);
       break;
     }
   }
   if (list.size() >= GLYPH_VECTOR_CAPACITY) {
-    util::release(list.back().glyphVector);
     list.pop_back();
   }
-  util::retain(glyphVector);
-  list.push_front({std::move(key), text, glyphVector});
+  // The caller keeps the reference it was born with; the list holds one of its own.
+  list.push_front({std::move(key), text, util::Ref<FreeTypeGlyphVector>(glyphVector)});
   return glyphVector;
 }
 

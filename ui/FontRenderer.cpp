@@ -21,9 +21,6 @@ constexpr int kCellOrigin = 3;
 }  // namespace
 
 FontRenderer::FontRenderer(FontCache* cache, Font* font) : cache_(cache), font_(font) {
-  util::retain(cache_);
-  util::retain(font_);
-
   int const count = FontMetrics::CHARACTER_COUNT;
   std::unique_ptr<Raster> rasters[FontMetrics::CHARACTER_COUNT];
   GlyphMetrics metrics[FontMetrics::CHARACTER_COUNT];
@@ -48,6 +45,8 @@ FontRenderer::FontRenderer(FontCache* cache, Font* font) : cache_(cache), font_(
         std::min(rowLimit, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count - index))))), 1);
     auto* atlas = new BufferedImage(side * cell + kAtlasMargin, side * cell + kAtlasMargin,
                                     BUFFERED_IMAGE_TYPE_INT_RGBA);
+    atlases_.push_back(util::Ref<BufferedImage>::adopt(atlas));
+    bool used = false;
     for (int row = 0; row < side && index < count; ++row) {
       for (int column = 0; column < side && index < count; ++column, ++index) {
         if (!rasters[index]) {
@@ -60,7 +59,7 @@ FontRenderer::FontRenderer(FontCache* cache, Font* font) : cache_(cache), font_(
         atlas->setData(raster, x - raster.getMinX(), y - raster.getMinY());
         Rectangle const& bounds = metrics[index].getBounds();
         entry.atlas = atlas;
-        util::retain(atlas);
+        used = true;
         entry.x = x;
         entry.y = y;
         entry.width = raster.getWidth();
@@ -72,20 +71,15 @@ FontRenderer::FontRenderer(FontCache* cache, Font* font) : cache_(cache), font_(
         entry.code = index;
       }
     }
-    util::release(atlas);
+    if (!used) {
+      atlases_.pop_back();
+    }
   }
   lineMetrics_ = cache_->getLineMetrics(*font_);
 }
 
-FontRenderer::~FontRenderer() {
-  for (GlyphEntry& entry : glyphs_) {
-    if (entry.atlas) {
-      util::release(entry.atlas);
-    }
-  }
-  util::release(font_);
-  util::release(cache_);
-}
+// Here, where the held classes are complete, so that the holders can release them.
+FontRenderer::~FontRenderer() = default;
 
 void FontRenderer::drawString(Graphics* g, char const* s, Point const& p) {
   if (!s) {

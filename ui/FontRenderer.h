@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/FontMetrics.h"
 #include "ui/LineMetrics.h"
 #include "ui/Object.h"
 #include "ui/Point.h"
 #include "ui/Rectangle.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -21,6 +24,7 @@ class FontRenderer : public Object {
   // Where a glyph's bitmap lies in its atlas and how it sits on the pen, in device pixels
   // (y down). Codes without a glyph have no atlas and zero fields.
   struct GlyphEntry {
+    // Held by the renderer.
     BufferedImage* atlas = nullptr;
     int x = 0;
     int y = 0;
@@ -47,7 +51,7 @@ class FontRenderer : public Object {
   void drawString(Graphics* g, char const* s, Point const& p);
   void drawString(Graphics* g, char const* s, int x, int y) { drawString(g, s, Point(x, y)); }
 
-  Font* getFont() const { return font_; }
+  Font* getFont() const { return font_.get(); }
   FontMetrics getFontMetrics(Font const& font);
   LineMetrics getLineMetrics(Font const& font);
   Rectangle getStringBounds(char const* s);
@@ -56,9 +60,11 @@ class FontRenderer : public Object {
   GlyphEntry const& getGlyphEntry(unsigned char code) const;
 
  private:
-  FontCache* cache_;
+  util::Ref<FontCache> cache_;
+  // The entries point into these.
+  std::vector<util::Ref<BufferedImage>> atlases_;
   GlyphEntry glyphs_[FontMetrics::CHARACTER_COUNT];
-  Font* font_;
+  util::Ref<Font> font_;
   LineMetrics lineMetrics_;
 };
 

@@ -13,9 +13,6 @@ GraphicsState::GraphicsState(Graphics const& g)
       clipEnabled_(g.isClipEnabled()),
       colorModulateEnabled_(g.isColorModulateEnabled()),
       lineSmoothingEnabled_(g.isLineSmoothingEnabled()) {
-  if (font_) {
-    util::retain(font_);
-  }
   sourceBlendFactor_ = g.getSourceBlendFactor();
   destinationBlendFactor_ = g.getDestinationBlendFactor();
   colorMask_ = g.getColorMask();
@@ -24,11 +21,8 @@ GraphicsState::GraphicsState(Graphics const& g)
   }
 }
 
-GraphicsState::~GraphicsState() {
-  if (font_) {
-    util::release(font_);
-  }
-}
+// Here, where Font is complete, so that the holder can release it.
+GraphicsState::~GraphicsState() = default;
 
 void GraphicsState::restore(Graphics& g) const {
   if (auto* g2d = dynamic_cast<Graphics2d*>(&g)) {
@@ -38,7 +32,7 @@ void GraphicsState::restore(Graphics& g) const {
   g.setColorMask(colorMask_.red, colorMask_.green, colorMask_.blue, colorMask_.alpha);
   g.setPaintPattern(paint_.get());
   g.setClip(clipBounds_);
-  g.setFont(font_);
+  g.setFont(font_.get());
   g.setLineWidth(lineWidth_);
   g.setClipEnabled(clipEnabled_);
   g.setColorModulateEnabled(colorModulateEnabled_);

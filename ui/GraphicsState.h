@@ -7,6 +7,7 @@
 #include "ui/ColorMask.h"
 #include "ui/Rectangle.h"
 #include "ui/detail/PaintCopy.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ class GraphicsState {
   BlendFactor sourceBlendFactor_;
   BlendFactor destinationBlendFactor_;
   ColorMask colorMask_;
-  Font* font_;
+  util::Ref<Font> font_;
   detail::PaintCopy paint_;
   AffineTransform transform_;
   Rectangle clipBounds_;

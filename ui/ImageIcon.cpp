@@ -4,16 +4,10 @@
 
 namespace ui {
 
-ImageIcon::ImageIcon(Image* image) : image_(image) {
-  util::retain(image_);
-}
-
-ImageIcon::~ImageIcon() {
-  util::release(image_);
-}
+ImageIcon::ImageIcon(Image* image) : image_(image) {}
 
 void ImageIcon::paint(Graphics& g, int x, int y) {
-  g.drawImage(image_, x, y);
+  g.drawImage(image_.get(), x, y);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/Icon.h"
 #include "ui/Image.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -10,16 +11,15 @@ class ImageIcon : public Icon {
  public:
   // Retains `image`.
   explicit ImageIcon(Image* image);
-  ~ImageIcon() override;
 
-  Image* getImage() const { return image_; }
+  Image* getImage() const { return image_.get(); }
 
   int getHeight() const override { return image_->getHeight(); }
   int getWidth() const override { return image_->getWidth(); }
   void paint(Graphics& g, int x, int y) override;
 
  private:
-  Image* image_;
+  util::Ref<Image> image_;
 };
 
 }  // namespace ui

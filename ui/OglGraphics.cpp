@@ -60,26 +60,17 @@ struct ScissorBox {
 // Font renderers made so far, newest first, and the cache they share. Dropped whole when the
 // backing scale changes.
 struct OglGraphics::RendererList {
-  explicit RendererList(float scale) : cache(new FontCache(scale)) {}
-  ~RendererList() {
-    for (FontRenderer* renderer : renderers) {
-      util::release(renderer);
-    }
-    util::release(cache);
-  }
-  RendererList(RendererList const&) = delete;
-  RendererList& operator=(RendererList const&) = delete;
+  explicit RendererList(float scale) : cache(util::Ref<FontCache>::adopt(new FontCache(scale))) {}
 
-  FontCache* cache;
-  std::vector<FontRenderer*> renderers;
+  util::Ref<FontCache> cache;
+  std::vector<util::Ref<FontRenderer>> renderers;
 };
 
 OglGraphics::OglGraphics(Context* context)
     : context_(context),
-      font_(new Font("SansSerif", FONT_STYLE_PLAIN, 12)),
+      font_(util::Ref<Font>::adopt(new Font("SansSerif", FONT_STYLE_PLAIN, 12))),
       paint_(kOpaqueWhite),
       batch_(std::make_unique<VertexBatch>()) {
-  util::retain(context_);
   std::lock_guard lock(*context_);
   context_->makeCurrent();
   for (GLenum capability : {GL_ALPHA_TEST, GL_DEPTH_TEST, GL_DITHER, GL_STENCIL_TEST, GL_POLYGON_SMOOTH}) {
@@ -98,20 +89,13 @@ OglGraphics::OglGraphics(Context* context)
 }
 
 OglGraphics::~OglGraphics() {
-  {
-    std::lock_guard lock(*context_);
-    context_->makeCurrent();
-    if (renderer_) {
-      util::release(renderer_);
-    }
-    renderers_.reset();
-    imageCache_.reset();
-    Context::clearCurrent();
-  }
-  if (font_) {
-    util::release(font_);
-  }
-  util::release(context_);
+  // Renderers and textures go while the context is current; the font and the context after.
+  std::lock_guard lock(*context_);
+  context_->makeCurrent();
+  renderer_.reset();
+  renderers_.reset();
+  imageCache_.reset();
+  Context::clearCurrent();
 }
 
 void OglGraphics::beginFrame() {
@@ -147,10 +131,7 @@ void OglGraphics::setBackingSize(int width, int height, float scaleX, float scal
   if (!wasCurrent) {
     context_->makeCurrent();
   }
-  if (renderer_) {
-    util::release(renderer_);
-    renderer_ = nullptr;
-  }
+  renderer_.reset();
   renderers_.reset();
   fontScale_ = scaleY;
   batch_->flush();
@@ -449,16 +430,10 @@ void OglGraphics::setColorMask(bool red, bool green, bool blue, bool alpha) {
 }
 
 void OglGraphics::setFont(Font* font) {
-  if (font == font_) {
+  if (font == font_.get()) {
     return;
   }
-  if (font_) {
-    util::release(font_);
-  }
-  font_ = font;
-  if (font_) {
-    util::retain(font_);
-  }
+  font_.reset(font);
   refreshRenderer();
 }
 
@@ -511,23 +486,21 @@ void OglGraphics::refreshRenderer() {
     renderers_ = std::make_unique<RendererList>(fontScale_);
   }
   if (renderer_ && !(font_ && *renderer_->getFont() == *font_)) {
-    util::release(renderer_);
-    renderer_ = nullptr;
+    renderer_.reset();
   }
   if (!renderer_ && font_) {
-    renderer_ = findRenderer(font_);
-    util::retain(renderer_);
+    renderer_.reset(findRenderer(font_.get()));
   }
 }
 
 FontRenderer* OglGraphics::findRenderer(Font* font) {
-  for (FontRenderer* renderer : renderers_->renderers) {
+  for (util::Ref<FontRenderer> const& renderer : renderers_->renderers) {
     if (*renderer->getFont() == *font) {
-      return renderer;
+      return renderer.get();
     }
   }
   FontRenderer* renderer = renderers_->cache->createRenderer(font);
-  renderers_->renderers.insert(renderers_->renderers.begin(), renderer);
+  renderers_->renderers.insert(renderers_->renderers.begin(), util::Ref<FontRenderer>::adopt(renderer));
   return renderer;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/AbstractGraphics.h"
 #include "ui/detail/PaintCopy.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -77,7 +78,7 @@ class OglGraphics : public AbstractGraphics {
   Color getColor() const override { return paint_.get().getColor(0, 0); }
   ColorMask getColorMask() const override { return colorMask_; }
   BlendFactor getDestinationBlendFactor() const override { return destinationBlendFactor_; }
-  Font* getFont() const override { return font_; }
+  Font* getFont() const override { return font_.get(); }
   FontMetrics getFontMetrics(Font const& font) override;
   LineMetrics getLineMetrics(Font const& font) override;
   float getLineWidth() const override { return lineWidth_; }
@@ -117,9 +118,9 @@ class OglGraphics : public AbstractGraphics {
   void refreshRenderer();
   FontRenderer* findRenderer(Font* font);
 
-  Context* context_;
-  Font* font_;
-  FontRenderer* renderer_ = nullptr;
+  util::Ref<Context> context_;
+  util::Ref<Font> font_;
+  util::Ref<FontRenderer> renderer_;
   std::unique_ptr<RendererList> renderers_;
   std::unique_ptr<OglImageCache> imageCache_;
   detail::PaintCopy paint_;

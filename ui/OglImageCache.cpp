@@ -9,6 +9,7 @@
 #include "ui/Image.h"
 #include "ui/ImageConsumer.h"
 #include "ui/ImageListener.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -29,7 +30,6 @@ int powerOfTwoAtLeast(int size) {
 class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
  public:
   explicit _OglImage(Image* image) : image_(image) {
-    util::retain(image_);
     glGenTextures(1, &texture_);
     resize(std::max(image_->getWidth(), 0), std::max(image_->getHeight(), 0));
     allocateStorage();
@@ -50,7 +50,6 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
     if (ImageProducer* source = image_->getSource()) {
       source->removeConsumer(this);
     }
-    util::release(image_);
     glDeleteTextures(1, &texture_);
   }
 
@@ -147,7 +146,7 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
     }
   }
 
-  Image* image_;
+  util::Ref<Image> image_;
   GLuint texture_ = 0;
   int width_ = 0;
   int height_ = 0;

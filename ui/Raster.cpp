@@ -12,20 +12,7 @@ Raster::Raster(Rectangle const& bounds, ColorModel* model)
       width_(std::max(bounds.getWidth(), 0)),
       height_(std::max(bounds.getHeight(), 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
-              model->getPixelSizeInBytes()) {
-  util::retain(model_);
-}
-
-Raster::Raster(Raster const& other)
-    : bounds_(other.bounds_),
-      model_(other.model_),
-      minX_(other.minX_),
-      minY_(other.minY_),
-      width_(other.width_),
-      height_(other.height_),
-      pixels_(other.pixels_) {
-  util::retain(model_);
-}
+              model->getPixelSizeInBytes()) {}
 
 Raster::Raster(Raster const& other, ColorModel* model) : Raster(other.bounds_, model) {
   Color color;
@@ -35,10 +22,6 @@ Raster::Raster(Raster const& other, ColorModel* model) : Raster(other.bounds_, m
       model_->encodeSrgba(color, getPixel(x, y));
     }
   }
-}
-
-Raster::~Raster() {
-  util::release(model_);
 }
 
 unsigned char* Raster::getPixel(int x, int y) {

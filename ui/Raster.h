@@ -4,6 +4,7 @@
 
 #include "ui/ColorModel.h"
 #include "ui/Rectangle.h"
+#include "util/Ref.h"
 
 namespace ui {
 
@@ -13,14 +14,13 @@ class Raster {
  public:
   // Zero-filled; retains `model`.
   Raster(Rectangle const& bounds, ColorModel* model);
-  Raster(Raster const& other);
+  Raster(Raster const& other) = default;
   // Converts every pixel of `other` into `model` through sRGBA.
   Raster(Raster const& other, ColorModel* model);
   Raster& operator=(Raster const&) = delete;
-  ~Raster();
 
   Rectangle const& getBounds() const { return bounds_; }
-  ColorModel* getColorModel() const { return model_; }
+  ColorModel* getColorModel() const { return model_.get(); }
   int getMinX() const { return minX_; }
   int getMinY() const { return minY_; }
   int getWidth() const { return width_; }
@@ -39,7 +39,7 @@ class Raster {
 
  private:
   Rectangle bounds_;
-  ColorModel* model_;
+  util::Ref<ColorModel> model_;
   int minX_;
   int minY_;
   int width_;

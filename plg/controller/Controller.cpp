@@ -7,16 +7,11 @@
 
 namespace plg {
 
-namespace {
-constexpr const char* kHolderName = "plg/controller";
-}
-
 Controller::Controller(ControllerDelegate* delegate) : delegate_(delegate) {
   dataDirectory_[0] = '\0';
   if (!delegate_) {
     return;
   }
-  util::retain(delegate_, kHolderName);
   unsigned nBytes = DATA_DIRECTORY_SIZE;
   if (!delegate_->getPropertyValue(PROPERTY_DATA_DIRECTORY, dataDirectory_, &nBytes)) {
     dataDirectory_[0] = '\0';
@@ -25,11 +20,8 @@ Controller::Controller(ControllerDelegate* delegate) : delegate_(delegate) {
   dataDirectory_[DATA_DIRECTORY_SIZE - 1] = '\0';
 }
 
-Controller::~Controller() {
-  if (delegate_) {
-    util::release(delegate_, kHolderName);
-  }
-}
+// Here, where ControllerDelegate is complete, so that the holder can release it.
+Controller::~Controller() = default;
 
 Version Controller::getVersion() const {
   Version version;

@@ -7,6 +7,7 @@
 // except the data directory, which is read once at construction.
 
 #include "plg/Version.h"
+#include "util/Ref.h"
 #include "util/RefCount.h"
 
 namespace plg {
@@ -56,7 +57,7 @@ class Controller : public util::RefCount {
   template <typename V>
   bool readProperty(unsigned id, V& value) const;
 
-  ControllerDelegate* delegate_;
+  util::Ref<ControllerDelegate> delegate_;
   char dataDirectory_[DATA_DIRECTORY_SIZE];
 };
 

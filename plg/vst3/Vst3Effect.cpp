@@ -9,11 +9,14 @@
 
 #include "base/source/fstreamer.h"
 #include "plg/PropertyAccess.h"
+#include "plg/vst3/ControllerTask.h"
 #include "plg/vst3/SpeakerArrangements.h"
 #include "plg/vst3/Vst3ControllerDelegate.h"
 #include "plg/vst3/Vst3Module.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
+#include "ui/RunLoop.h"
+#include "ui/Timer.h"
 #include "util/Log.h"
 
 namespace plg {
@@ -126,12 +129,12 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
 
 Vst3Effect::Vst3Effect(const PluginInfo& info)
     : info_(info),
-      delegate_(new Vst3ControllerDelegate(this)),
+      delegate_(util::Ref<Vst3ControllerDelegate>::adopt(new Vst3ControllerDelegate(this))),
       values_(info.parameterCount),
       lastValues_(info.parameterCount),
       pendingValues_(info.parameterCount),
       savedValues_(info.parameterCount),
-      hostTimer_(owned(new HostTimer([this] { deliverNotifications(); }))),
+      hostTimer_(owned(new HostTimer([this] { onHostTimer(); }))),
       parameterInfos_(info.parameterCount) {
   util::Log::setReportingLevel(util::LOG_LEVEL_WARNING);
 }
@@ -139,7 +142,6 @@ Vst3Effect::Vst3Effect(const PluginInfo& info)
 Vst3Effect::~Vst3Effect() {
   hostTimer_->stop();
   delegate_->detach();
-  util::release(delegate_);
 }
 
 tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
@@ -178,10 +180,35 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
     parameters.addParameter(presets->getParameter());
   }
   startHostTimer();
+  if (plugin_->wantsControllerTask()) {
+    startControllerTask();
+  }
   return kResultOk;
 }
 
+void Vst3Effect::startControllerTask() {
+  if (!hostTimer_->isRunning()) {
+    util::Log::log(util::LOG_LEVEL_WARNING,
+                   "Vst3Plugin::initialize: the host offers no run loop; the controller task will not run.");
+  }
+  const double interval = plugin_->getControllerTaskInterval() / 1000.0;
+  auto task = util::Ref<ui::TimerTask>::adopt(new ControllerTask<Processor>(plugin_.get(), delegate_.get()));
+  controllerTimer_.reset(ui::Timer::create(task.get(), 0.0, interval, true));
+}
+
+void Vst3Effect::onHostTimer() {
+  deliverNotifications();
+  // The toolkit's timers, the controller task's among them, run on the host's UI thread.
+  if (controllerTimer_) {
+    if (ui::RunLoop* loop = ui::RunLoop::getCurrent()) {
+      loop->dispatch();
+    }
+  }
+}
+
 tresult PLUGIN_API Vst3Effect::terminate() {
+  // The task holds the plug-in object and a reference to the delegate: both go first.
+  controllerTimer_.reset();
   hostTimer_->stop();
   owedRestartFlags_.store(0);
   plugin_.reset();
@@ -489,9 +516,12 @@ tresult PLUGIN_API Vst3Effect::setParamNormalized(ParamID id, ParamValue value) 
     pendingValues_.post(index, plain);
     savedValues_.setParameterValue(index, plain);
     if (changed) {
-      plugin_->onParameterChanged(index, delegate_);
+      plugin_->onParameterChanged(index, delegate_.get());
     }
-  } else if (id == kPresetParameterId && changed) {
+  } else if (id == kPresetParameterId) {
+    // Choosing the selected preset again loads it again: a fresh instance starts on the first
+    // preset's name with its own defaults, and a user who changed values afterwards expects
+    // the preset back.
     selectPreset(*parameter);
   }
   return kResultOk;
@@ -602,7 +632,7 @@ tresult Vst3Effect::loadComponentState(IBStream* state) {
 }
 
 ControllerDelegate* Vst3Effect::getControllerDelegate() const {
-  return delegate_;
+  return delegate_.get();
 }
 
 Parameter* Vst3Effect::getPluginParameter(unsigned index) {

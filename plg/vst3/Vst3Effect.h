@@ -35,6 +35,11 @@
 #include "plg/PluginInfo.h"
 #include "plg/vst3/HostTimer.h"
 #include "plg/vst3/SingleComponentEffect.h"
+#include "util/Ref.h"
+
+namespace ui {
+class Timer;
+}
 
 namespace plg {
 
@@ -107,6 +112,9 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   // thread that initialized us (hosts without a run loop give us no other moment).
   void deliverNotificationsOnUiThread();
   void startHostTimer();
+  void startControllerTask();
+  // Every tick of the host's run loop, on its UI thread.
+  void onHostTimer();
   template <typename Sample>
   void moveAudio(Steinberg::Vst::AudioBusBuffers& input, Steinberg::Vst::AudioBusBuffers& output,
                  unsigned frames);
@@ -119,7 +127,7 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
 
   const PluginInfo& info_;
   std::unique_ptr<Processor> plugin_;
-  Vst3ControllerDelegate* delegate_;
+  util::Ref<Vst3ControllerDelegate> delegate_;
   // Processor side: the values of the current block and of the block's start.
   BasicParameterList values_;
   BasicParameterList lastValues_;
@@ -129,6 +137,8 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   BasicParameterList savedValues_;
   std::atomic<Steinberg::int32> owedRestartFlags_{0};
   Steinberg::IPtr<HostTimer> hostTimer_;
+  // Runs the plug-in's controller task when it asks for one; null otherwise.
+  std::unique_ptr<ui::Timer> controllerTimer_;
   std::thread::id uiThread_;
   // Each parameter's plain range, for converting the host's normalised values.
   std::vector<ParameterInfo> parameterInfos_;

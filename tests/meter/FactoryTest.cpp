@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -84,6 +85,10 @@ TEST_F(FactoryTest, EveryCallReturnsTheSameFactory) {
   IPluginFactory* again = getFactory();
   EXPECT_EQ(again, module()->getFactory());
   again->release();
+}
+
+TEST_F(FactoryTest, BundleHoldsTheResourcesFolderThatIsItsDataDirectory) {
+  EXPECT_TRUE(std::filesystem::is_directory(std::string(ZUVA_BUNDLE_DIR) + "/Contents/Resources"));
 }
 
 TEST_F(FactoryTest, ExportsTheLinuxAndBundleEntryPoints) {

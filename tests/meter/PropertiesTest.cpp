@@ -10,7 +10,7 @@
 #include "dsp/Loudness.h"
 #include "tests/meter/MeterHarness.h"
 #include "tests/meter/Signals.h"
-#include "tests/plg/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -233,7 +233,7 @@ TEST(Properties, RefusedReadsAndWritesAreLogged) {
   const std::int32_t four = 1;
   EXPECT_FALSE(meter.delegate->setPropertyValue(tamso::PROPERTY_RECORD, &four, sizeof four));
   EXPECT_FALSE(meter.delegate->setPropertyValue(tamso::PROPERTY__count, &on, 1));
-  EXPECT_EQ(LogCapture::messages(),
+  EXPECT_EQ(log.messages(),
             (std::vector<std::string>{"Unrecognized or write-only property: 1038.",
                                       "Unrecognized or read-only property: 1024.",
                                       "Unrecognized or read-only property: 1035.",

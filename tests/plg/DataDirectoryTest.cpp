@@ -1,37 +1,25 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <climits>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "plg/DataDirectory.h"
-#include "tests/plg/LogCapture.h"
-#include "tools/vst3host/Module.h"
+#include "tests/support/LogCapture.h"
+#include "tests/util/InstalledProbe.h"
+#include "tests/util/TempDir.h"
 #include "util/Paths.h"
 
 namespace plg {
 namespace {
 
-constexpr const char* kResources = "Halvern TAMSO Zuva.vst3/Contents/Resources";
+constexpr const char* kResources = "Probe.vst3/Contents/Resources";
 
 TEST(DataDirectory, IsTheResourcesFolderBesideTheLoadedModule) {
-  std::string error;
-  auto module = vst3host::Module::load(ZUVA_BUNDLE_DIR, error);
-  ASSERT_NE(module, nullptr) << error;
-  util::register_module("test.data-directory", module->getSymbol("GetPluginFactory"));
-
-  const std::string directory = find_data_directory("test.data-directory", kResources);
-  char* bundle = realpath(ZUVA_BUNDLE_DIR, nullptr);
-  ASSERT_NE(bundle, nullptr);
-  const std::string bundlePath = bundle;
-  std::free(bundle);
-  const std::string parent = bundlePath.substr(0, bundlePath.rfind('/') + 1);
-  EXPECT_EQ(directory, parent + kResources + "/");
-  struct stat status {};
-  ASSERT_EQ(stat(directory.c_str(), &status), 0) << directory;
-  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  test::TempDir dir;
+  test::InstalledProbe probe(dir, "Probe.vst3/Contents/x86_64-linux/Probe.so", "test.data-directory");
+  const std::string root = std::filesystem::canonical(dir.root()).string();
+  EXPECT_EQ(find_data_directory("test.data-directory", kResources), root + "/" + kResources + "/");
 }
 
 struct FailureCase {
@@ -59,7 +47,7 @@ TEST(DataDirectory, FailuresSayWhatWasMissing) {
     SCOPED_TRACE(c.name);
     test::LogCapture log;
     EXPECT_EQ(find_data_directory(c.identifier, kResources), "");
-    EXPECT_EQ(test::LogCapture::messages(), c.messages);
+    EXPECT_EQ(log.messages(), c.messages);
   }
 }
 

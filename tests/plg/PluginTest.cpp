@@ -4,34 +4,13 @@
 #include <vector>
 
 #include "plg/Plugin.h"
-#include "tests/plg/LogCapture.h"
+#include "tests/plg/RecordingKernel.h"
+#include "tests/support/LogCapture.h"
 
 namespace plg {
 namespace {
 
-// Multiplies its channel by a gain, so that each channel's result tells which kernel ran.
-class GainKernel : public Kernel<double> {
- public:
-  GainKernel(double sampleRate, double gain, bool clearsFlag, int& resets)
-      : sampleRate(sampleRate), gain_(gain), clearsFlag_(clearsFlag), resets_(resets) {}
-
-  void process(const double* in, double* out, unsigned frames, unsigned stride, bool* flag) override {
-    for (unsigned k = 0; k < frames; ++k) {
-      out[k * stride] = in[k * stride] * gain_;
-    }
-    if (clearsFlag_) {
-      *flag = false;
-    }
-  }
-  void reset() override { ++resets_; }
-
-  const double sampleRate;
-
- private:
-  double gain_;
-  bool clearsFlag_;
-  int& resets_;
-};
+using test::RecordingKernel;
 
 class TestPlugin : public Plugin<double> {
  public:
@@ -48,12 +27,14 @@ class TestPlugin : public Plugin<double> {
 
   Kernel<double>* createKernel(double sampleRate) override {
     const auto channel = static_cast<double>(kernelsCreated++ % 8);
-    return new GainKernel(sampleRate, channel + 1.0, clearFlagInNewKernels, resets);
+    return new RecordingKernel(sampleRate, channel + 1.0, clearFlagInNewKernels, &resets);
   }
   const char* getBundleIdentifier() override { return "test.plugin.not.loaded"; }
   const char* getResourcesPath() override { return "Test.vst3/Contents/Resources"; }
 
-  GainKernel* kernel(unsigned channel) const { return static_cast<GainKernel*>(getKernel(channel)); }
+  RecordingKernel* kernel(unsigned channel) const {
+    return static_cast<RecordingKernel*>(getKernel(channel));
+  }
 
   int kernelsCreated = 0;
   int resets = 0;
@@ -75,7 +56,7 @@ TEST(Plugin, ChannelCountChangeRecreatesKernelsAndForgetsTheLayout) {
   plugin.setChannelCount(2);
   plugin.setChannelLayout(CHANNEL_LAYOUT_STEREO);
   ASSERT_EQ(plugin.kernelsCreated, 2);
-  GainKernel* first = plugin.kernel(0);
+  RecordingKernel* first = plugin.kernel(0);
 
   plugin.setChannelCount(2);
   EXPECT_EQ(plugin.kernelsCreated, 2);
@@ -173,7 +154,7 @@ TEST(Plugin, DataDirectoryOfAnUnloadedBundleIsEmpty) {
   PropertyInfo info;
   plugin.getPropertyInfo(PROPERTY_DATA_DIRECTORY, info);
   EXPECT_EQ(info.nBytes, 0u);
-  EXPECT_EQ(test::LogCapture::messages(),
+  EXPECT_EQ(log.messages(),
             (std::vector<std::string>{"Plugin: Failed to get module file name (test.plugin.not.loaded).",
                                       "Plugin: Failed to get module directory."}));
 }
@@ -193,9 +174,8 @@ TEST(Plugin, UnknownIdentifiersLogAndLeaveOutputsAlone) {
   parameter.setName("untouched");
   plugin.getParameterInfo(3, parameter);
   EXPECT_STREQ(parameter.name, "untouched");
-  EXPECT_EQ(
-      test::LogCapture::messages(),
-      (std::vector<std::string>{"Unrecognized property: 77.", "Unrecognized or write-only property: 77.",
+  EXPECT_EQ(log.messages(), (std::vector<std::string>{
+                                "Unrecognized property: 77.", "Unrecognized or write-only property: 77.",
                                 "Unrecognized or read-only property: 1025.", "Unrecognized parameter: 3."}));
 }
 
@@ -204,7 +184,7 @@ TEST(Plugin, WarningsAreNotComposedBelowTheReportingLevel) {
   TestPlugin plugin;
   PropertyInfo info;
   plugin.getPropertyInfo(77, info);
-  EXPECT_TRUE(test::LogCapture::messages().empty());
+  EXPECT_TRUE(log.messages().empty());
 }
 
 TEST(Plugin, BaseAnswersForTheOptionalOperations) {

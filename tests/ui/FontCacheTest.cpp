@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/Font.h"
 #include "ui/FontCache.h"
 #include "ui/FontFile.h"
@@ -97,7 +97,7 @@ TEST(FontCacheTest, MetricsFollowTheFontSizeInLogicalUnitsAtAnyScale) {
 }
 
 TEST(FontCacheTest, InstalledFontsAreFoundByExactFamilyName) {
-  test::LogCapture log;
+  test::LogCapture log(util::LOG_LEVEL_DEBUG4);
   auto* cache = new FontCache(1);
   ui::FontMetrics const installed =
       cache->getFontMetrics(Font("Bitstream Vera Sans", ui::FONT_STYLE_BOLD, 12));
@@ -118,7 +118,7 @@ TEST(FontCacheTest, InstalledFontsAreFoundByExactFamilyName) {
 }
 
 TEST(FontCacheTest, UnusableFontsGiveZeroMetrics) {
-  test::LogCapture log;
+  test::LogCapture log(util::LOG_LEVEL_DEBUG4);
   std::string const damaged = testing::TempDir() + "damaged.ttf";
   {
     std::ifstream in(kVera + "Vera.ttf", std::ios::binary);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/BufferedImage.h"
 #include "ui/Font.h"
 #include "ui/FontCache.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/BaseMultiResolutionImage.h"
 #include "ui/BufferedImage.h"
 #include "ui/ImageReaderPng.h"
@@ -202,7 +202,7 @@ TEST_F(ImageFilesTest, WritingAndReadingRoundTrip) {
 }
 
 TEST_F(ImageFilesTest, ReadersAreOnlyMadeForPngFiles) {
-  test::LogCapture log;
+  test::LogCapture log(util::LOG_LEVEL_DEBUG4);
   writePng(path("real.png"), 4, 2, {PNG_COLOR_TYPE_RGB, 8, false, {}, {}}, {Bytes(12, 1), Bytes(12, 2)});
   std::filesystem::copy_file(path("real.png"), path("noextension"));
   std::filesystem::copy_file(path("real.png"), path("real.image"));
@@ -286,7 +286,7 @@ TEST(ImageReaderTest, VariantNameGoesBeforeTheLastDot) {
 }
 
 TEST_F(ImageFilesTest, ResolutionVariantsComeFromTheAt2xFile) {
-  test::LogCapture log;
+  test::LogCapture log(util::LOG_LEVEL_DEBUG4);
   writePng(path("knob.png"), 2, 1, {PNG_COLOR_TYPE_RGB, 8, false, {}, {}}, {Bytes(6, 0)});
   writePng(path("knob@2x.png"), 4, 2, {PNG_COLOR_TYPE_RGB, 8, false, {}, {}}, {Bytes(12, 0), Bytes(12, 0)});
   writePng(path("solo.png"), 3, 3, {PNG_COLOR_TYPE_GRAY, 8, false, {}, {}}, {Bytes(3), Bytes(3), Bytes(3)});

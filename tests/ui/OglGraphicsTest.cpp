@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/support/OffscreenGl.h"
 #include "ui/BaseMultiResolutionImage.h"
 #include "ui/BufferedImage.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "tests/util/TempDir.h"
 #include "util/IffReader.h"
 #include "util/Log.h"
@@ -171,18 +172,11 @@ TEST_F(IffReaderTest, MissingFileIsFalse) {
 }
 
 TEST_F(IffReaderTest, MalformedFileIsLogged) {
-  util::Log::setReportingLevel(util::LOG_LEVEL_WARNING);
-  static std::vector<std::string> lines;
-  lines.clear();
-  util::LogSink previous = util::Log::setSink(
-      [](util::LogLevel, const char* line, std::size_t length) { lines.emplace_back(line, length); });
+  test::LogCapture log;
   Walk walk;
   EXPECT_FALSE(parse(form("", "ILBM"), walk));
-  util::Log::setSink(previous);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("IffReader::parse: form type is not LWO2 in \"" + dir_.path("file.iff") + "\"."),
-            std::string::npos)
-      << lines[0];
+  EXPECT_EQ(log.messages(), std::vector<std::string>{"IffReader::parse: form type is not LWO2 in \"" +
+                                                     dir_.path("file.iff") + "\"."});
 }
 
 }  // namespace

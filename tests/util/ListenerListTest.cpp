@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "util/refcount.h"
+#include "util/ListenerList.h"
+#include "util/ReferenceListener.h"
+#include "util/WeakRef.h"
 
 namespace {
 

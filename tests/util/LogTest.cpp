@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "util/Log.h"
 
 namespace {
-
-std::vector<std::string> captured;
-
-void capture(util::LogLevel, const char* line, std::size_t length) {
-  captured.emplace_back(line, length);
-}
 
 std::string localTime() {
   std::time_t now = std::time(nullptr);
@@ -27,23 +22,14 @@ std::string localTime() {
 
 class LogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    captured.clear();
-    previousSink_ = util::Log::setSink(capture);
-  }
-  void TearDown() override {
-    util::Log::setSink(previousSink_);
-    util::Log::setReportingLevel();
-  }
-
- private:
-  util::LogSink previousSink_ = nullptr;
+  test::LogCapture log_;
 };
 
 TEST_F(LogTest, LineIsPrefixTimeAndMessage) {
   const std::string before = localTime();
   util::Log(util::LOG_LEVEL_WARNING).getOutputStream() << "Thing: value " << 42 << ".";
   const std::string after = localTime();
+  const std::vector<std::string> captured = log_.lines();
   ASSERT_EQ(captured.size(), 1u);
   const std::string& line = captured[0];
   const std::string prefix = "- WARNING ";
@@ -69,6 +55,7 @@ TEST_P(LogLevels, FilterNameAndIndent) {
   const LevelCase& c = GetParam();
   util::Log::setReportingLevel(c.reporting);
   util::Log::log(c.message, "text");
+  const std::vector<std::string> captured = log_.lines();
   if (!c.written) {
     EXPECT_TRUE(captured.empty());
     return;
@@ -105,6 +92,7 @@ TEST_F(LogTest, ReportingLevelResetsToInfo) {
 TEST_F(LogTest, NothingIsWrittenWithoutAPrefix) {
   { util::Log unused(util::LOG_LEVEL_ERROR); }
   util::Log().getOutputStream() << "default";
+  const std::vector<std::string> captured = log_.lines();
   ASSERT_EQ(captured.size(), 1u);
   EXPECT_EQ(captured[0].rfind("- INFO ", 0), 0u);
 }

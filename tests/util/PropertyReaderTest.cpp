@@ -4,38 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "tests/util/TempDir.h"
 #include "util/Log.h"
 #include "util/PropertyReader.h"
 
 namespace {
 
-std::vector<std::string> warnings;
-
-void capture(util::LogLevel level, const char* line, std::size_t length) {
-  if (level == util::LOG_LEVEL_WARNING) {
-    std::string text(line, length);
-    warnings.push_back(text.substr(text.find(": ") + 2));
-  }
-}
-
 class PropertyReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    warnings.clear();
-    previousSink_ = util::Log::setSink(capture);
-  }
-  void TearDown() override { util::Log::setSink(previousSink_); }
-
   std::unique_ptr<util::PropertyList> parse(const std::string& text) {
     return std::unique_ptr<util::PropertyList>(
         util::PropertyReader::parse(dir_.write("props", text).c_str()));
   }
 
   test::TempDir dir_;
-
- private:
-  util::LogSink previousSink_ = nullptr;
+  test::LogCapture log_;
 };
 
 TEST_F(PropertyReaderTest, ReadsNamesAndValuesWithAnyLineEnding) {
@@ -52,7 +36,7 @@ TEST_F(PropertyReaderTest, ReadsNamesAndValuesWithAnyLineEnding) {
     EXPECT_FLOAT_EQ(list->getReal("ratio"), 0.25f);
     EXPECT_EQ(list->getString("missing"), nullptr);
   }
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(log_.messages().empty());
 }
 
 TEST_F(PropertyReaderTest, LaterLineOverwritesFromIndexZero) {
@@ -72,10 +56,10 @@ TEST_F(PropertyReaderTest, BadNameRefusesTheWholeFile) {
   };
   for (const auto& [text, where] : cases) {
     SCOPED_TRACE(text);
-    warnings.clear();
+    log_.clear();
     EXPECT_EQ(parse(text), nullptr);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "PropertyReader::parse: invalid property name " + where + ".\n");
+    ASSERT_EQ(log_.messages().size(), 1u);
+    EXPECT_EQ(log_.messages()[0], "PropertyReader::parse: invalid property name " + where + ".");
   }
 }
 
@@ -83,9 +67,9 @@ TEST_F(PropertyReaderTest, UnreadableFilesGiveNullAndAWarning) {
   const std::string missing = dir_.path("missing");
   EXPECT_EQ(util::PropertyReader::parse(missing.c_str()), nullptr);
   EXPECT_EQ(util::PropertyReader::parse(dir_.root().c_str()), nullptr);
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(warnings[0], "PropertyReader::parse: failed to open file \"" + missing + "\".\n");
-  EXPECT_EQ(warnings[1], "PropertyReader::parse: failed to read file \"" + dir_.root() + "\".\n");
+  ASSERT_EQ(log_.messages().size(), 2u);
+  EXPECT_EQ(log_.messages()[0], "PropertyReader::parse: failed to open file \"" + missing + "\".");
+  EXPECT_EQ(log_.messages()[1], "PropertyReader::parse: failed to read file \"" + dir_.root() + "\".");
 }
 
 TEST_F(PropertyReaderTest, TextStopsAtANulByte) {
@@ -112,7 +96,8 @@ TEST_F(PropertyReaderTest, ListWritesAppendReplaceAndRefuseGaps) {
   list.setIntProperty("n", 6, 1);
   list.setIntProperty("n", 7, 0);
   list.setIntProperty("n", 8, 5);
-  EXPECT_EQ(warnings, std::vector<std::string>{"PropertyList: index 5 of \"n\" is beyond its 2 values.\n"});
+  EXPECT_EQ(log_.messages(),
+            std::vector<std::string>{"PropertyList: index 5 of \"n\" is beyond its 2 values."});
   EXPECT_EQ(list.getInt("n", -1, 0), 7);
   EXPECT_EQ(list.getInt("n", -1, 1), 6);
   EXPECT_EQ(list.getInt("n", -1, 2), -1);

@@ -4,7 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "util/refcount.h"
+#include "util/AutoRef.h"
+#include "util/RefCount.h"
 
 namespace {
 

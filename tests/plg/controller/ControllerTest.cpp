@@ -5,8 +5,8 @@
 
 #include "plg/controller/Controller.h"
 #include "plg/controller/ControllerDelegate.h"
-#include "tests/plg/LogCapture.h"
 #include "tests/plg/vst3/AdapterFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(ControllerTest, MismatchedSizesAndUnknownPropertiesGiveTheDefault) {
   plugin->doubleProperty = 1.0;
   controller->setPropertyValue(RecordingPlugin::PROPERTY_DOUBLE, 4);  // 4 bytes for 8
   EXPECT_EQ(plugin->doubleProperty, 1.0);
-  EXPECT_EQ(LogCapture::messages(),
+  EXPECT_EQ(log.messages(),
             (std::vector<std::string>{
                 "Vst3Plugin::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 nBytes=1",
                 "Vst3Plugin::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=16 nBytes=8",

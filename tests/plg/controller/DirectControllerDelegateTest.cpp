@@ -9,8 +9,8 @@
 
 #include "plg/BasicParameterList.h"
 #include "plg/controller/DirectControllerDelegate.h"
-#include "tests/plg/LogCapture.h"
 #include "tests/plg/vst3/RecordingPlugin.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(DirectControllerDelegateTest, PropertyBlocksMustFitTheDeclaredSize) {
   nBytes = 8;
   EXPECT_FALSE(delegate->getPropertyValue(4711, &read, &nBytes));
   EXPECT_FALSE(delegate->setPropertyValue(RecordingPlugin::PROPERTY_DOUBLE, nullptr, 8));
-  EXPECT_EQ(LogCapture::messages(),
+  EXPECT_EQ(log.messages(),
             (std::vector<std::string>{
                 "DirectControllerDelegate::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 "
                 "nBytes=4",

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "meter/Kernel.h"
+#include "tests/plg/RecordingKernel.h"
 
 namespace test {
 
@@ -150,7 +150,7 @@ void RecordingPlugin::prepareBlock(plg::ParameterList& values, const plg::Transp
 }
 
 plg::Kernel<double>* RecordingPlugin::createKernel(double sampleRate) {
-  return new tamso::Kernel<double>(sampleRate);
+  return new RecordingKernel(sampleRate);
 }
 
 void RecordingPlugin::process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) {

@@ -10,8 +10,8 @@
 #include "plg/vst3/Vst3Effect.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "public.sdk/source/common/memorystream.h"
-#include "tests/plg/LogCapture.h"
 #include "tests/plg/vst3/AdapterFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RealtimeGuard.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/ParameterChanges.h"
@@ -225,6 +225,15 @@ TEST_F(Vst3EffectTest, PresetSelectionSetsBothSidesAndAsksForARestartFromTheRunL
   ASSERT_EQ(processor()->process(data), kResultOk);
   EXPECT_EQ(plugin->valuesSeen, (std::vector<double>{-6.0, 1.0, 0.0}));
   EXPECT_EQ(out.getParameterCount(), 0);
+}
+
+TEST_F(Vst3EffectTest, ChoosingTheSelectedPresetAgainLoadsItAgain) {
+  ASSERT_DOUBLE_EQ(plainValue(*effect, 2), 0.0);  // "Loud" by name, defaults by value
+  ASSERT_EQ(effect->setParamNormalized(2, 0.0), kResultOk);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 1024), 6.0);
+  ASSERT_EQ(effect->setParamNormalized(1024, 0.5), kResultOk);
+  ASSERT_EQ(effect->setParamNormalized(2, 0.0), kResultOk);
+  EXPECT_DOUBLE_EQ(plainValue(*effect, 1024), 6.0);
 }
 
 TEST_F(Vst3EffectTest, AHostChangeInTheSameBlockWinsOverAnEarlierControllerChange) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/support/OffscreenGl.h"
 #include "ui/Context.h"
 #include "ui/OglGraphics.h"
@@ -18,7 +18,7 @@ using ui::Context;
 TEST(GlxContextTest, DropsAttributesFromTheEndUntilAFormatExists) {
   test::OffscreenGl server(1, 1);
   ASSERT_TRUE(server.ready());
-  test::LogCapture log;
+  test::LogCapture log(util::LOG_LEVEL_INFO);
   int const attributes[] = {Context::PIXEL_FORMAT_DOUBLE_BUFFER, Context::PIXEL_FORMAT_SAMPLES, 64, 0};
   Context* context = Context::createOffscreen(attributes, 8, 8);
   ASSERT_NE(context, nullptr);

@@ -1,4 +1,4 @@
-#include "tests/ui/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <mutex>
 
@@ -9,16 +9,16 @@ namespace {
 std::mutex gMutex;
 std::vector<std::string> gLines;
 
-void capture(util::LogLevel, char const* line, std::size_t length) {
+void capture(util::LogLevel, const char* line, std::size_t length) {
   std::lock_guard lock(gMutex);
   gLines.emplace_back(line, length);
 }
 
 }  // namespace
 
-LogCapture::LogCapture()
+LogCapture::LogCapture(util::LogLevel level)
     : previousSink_(util::Log::setSink(capture)), previousLevel_(util::Log::getReportingLevel()) {
-  util::Log::setReportingLevel(util::LOG_LEVEL_DEBUG4);
+  util::Log::setReportingLevel(level);
   clear();
 }
 
@@ -32,10 +32,20 @@ std::vector<std::string> LogCapture::lines() const {
   return gLines;
 }
 
-int LogCapture::count(std::string const& text) const {
+std::vector<std::string> LogCapture::messages() const {
+  std::vector<std::string> result;
+  for (const std::string& line : lines()) {
+    const std::size_t start = line.find(": ") + 2;
+    const std::size_t end = line.ends_with('\n') ? line.size() - 1 : line.size();
+    result.push_back(line.substr(start, end - start));
+  }
+  return result;
+}
+
+int LogCapture::count(const std::string& text) const {
   std::lock_guard lock(gMutex);
   int found = 0;
-  for (std::string const& line : gLines) {
+  for (const std::string& line : gLines) {
     found += line.find(text) != std::string::npos ? 1 : 0;
   }
   return found;

@@ -1,0 +1,13 @@
+#include "ui/ComponentEvent.h"
+
+#include "ui/Component.h"
+
+namespace ui {
+
+ComponentEvent::ComponentEvent(Component* source, unsigned int id) : Event(source, id) {}
+
+Component* ComponentEvent::getComponent() const {
+  return static_cast<Component*>(getSource());
+}
+
+}  // namespace ui

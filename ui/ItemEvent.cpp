@@ -1,0 +1,10 @@
+#include "ui/ItemEvent.h"
+
+#include "ui/ItemSelectable.h"
+
+namespace ui {
+
+ItemEvent::ItemEvent(ItemSelectable* source, Object* item, ItemEventType stateChange)
+    : Event(dynamic_cast<Object*>(source), stateChange), itemSelectable_(source), item_(item) {}
+
+}  // namespace ui
