@@ -14,6 +14,7 @@
 #include "ui/KeyEvent.h"
 #include "ui/LookAndFeel.h"
 #include "ui/MouseWheelEvent.h"
+#include "ui/RootPane.h"
 #include "ui/Utilities.h"
 #include "util/Log.h"
 
@@ -174,6 +175,19 @@ void Component::paint(Graphics& g) {
   state.restore(g);
   paintChildren(g);
   state.restore(g);
+}
+
+RootPane* Component::getRootPane() {
+  return const_cast<RootPane*>(static_cast<Component const*>(this)->getRootPane());
+}
+
+RootPane const* Component::getRootPane() const {
+  for (Component const* node = this; node != nullptr; node = node->getParent()) {
+    if (auto const* rootPane = dynamic_cast<RootPane const*>(node)) {
+      return rootPane;
+    }
+  }
+  return nullptr;
 }
 
 void Component::removeComponentListener(ComponentListener* listener) {

@@ -7,9 +7,8 @@
 // read in the constructor. Requests that need a panel's services (repaint, revalidate, focus)
 // do nothing, or answer false, while the component is not under a native panel.
 //
-// Known limits: the repaint manager, the tool-tip manager, tool tips and root panes are not
-// part of the toolkit yet, so repaint requests, tool-tip registration, createToolTip and
-// getRootPane wait for them.
+// Known limits: the tool-tip manager and tool tips are not part of the toolkit yet, so
+// tool-tip registration and createToolTip wait for them.
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +46,7 @@ class KeyEvent;
 class MouseEvent;
 class MouseWheelEvent;
 class PropertyChangeListener;
+class RootPane;
 
 // Bits of the event mask: which kinds of events the component processes itself.
 enum EventMask : std::uint32_t {
@@ -174,6 +174,9 @@ class Component : public Object {
   void setPreferredSize(int width, int height) { setPreferredSize(Dimension(width, height)); }
   void setSize(int width, int height) { setSize(Dimension(width, height)); }
   void setOpaque(bool opaque);
+  // The first root pane among this component and its ancestors; null when none is.
+  RootPane* getRootPane();
+  RootPane const* getRootPane() const;
 
   // Fires to listeners registered for `name` only, and to those registered for every name.
   void addPropertyChangeListener(char const* name, PropertyChangeListener* listener);

@@ -16,7 +16,7 @@ class GlContext {
   virtual bool isCurrent() const = 0;
   // After the drawable's geometry or the display configuration changed.
   virtual void update() = 0;
-  // Presents the back buffer.
+  // Presents the back buffer; an off-screen buffer keeps it, to be read back.
   virtual void flushBuffer() = 0;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // The services of one native panel, shared by every component under it: the event
-// dispatcher (with the keyboard focus manager) and the repaint requests of its components.
-// A native panel owns its Global; scripts may make one too.
+// dispatcher (with the keyboard focus manager), the repaint manager that brings repaint and
+// revalidation requests to the screen, and the transition manager. A native panel owns its
+// Global; scripts may make one too.
 //
-// Known limits: the repaint, tool-tip, menu-selection and transition managers are not part
-// of the toolkit yet; until the repaint manager is, repaint and revalidation requests are
-// dropped here.
+// Known limits: the tool-tip and menu-selection managers are not part of the toolkit yet.
 //
-// Thread contract: user-interface thread only.
+// Thread contract: user-interface thread only, construction and destruction included (the
+// managers schedule their timers on that thread's run loop). Destruction joins the repaint
+// manager's refresh thread: never destroy a Global while holding a panel's draw lock or a
+// context's lock.
 
 #include <memory>
 
@@ -17,6 +19,8 @@ namespace ui {
 
 class Component;
 class EventDispatcher;
+class RepaintManager;
+class TransitionManager;
 
 class Global : public Object {
  public:
@@ -24,14 +28,19 @@ class Global : public Object {
   ~Global() override;
 
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  RepaintManager* getRepaintManager() const { return repaintManager_.get(); }
+  TransitionManager* getTransitionManager() const { return transitionManager_.get(); }
 
-  // (x, y, width, height) is in `component`'s coordinates.
+  // Forwarded to the repaint manager: (x, y, width, height) is in `component`'s coordinates.
   void addDirtyRegion(Component& component, int x, int y, int width, int height);
-  // `component` (a validate root, or null) is validated before the next paint.
+  // Forwarded to the repaint manager: `component` (a validate root, or null) is validated
+  // before the next paint.
   void addInvalidComponent(Component* component);
 
  private:
   std::unique_ptr<EventDispatcher> eventDispatcher_;
+  std::unique_ptr<RepaintManager> repaintManager_;
+  std::unique_ptr<TransitionManager> transitionManager_;
 };
 
 }  // namespace ui

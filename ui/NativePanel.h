@@ -10,11 +10,11 @@
 // Lifetime: the view retains the panel and the panel its view, so a panel lives until
 // dispose() unlinks them (its owner calls it when the panel leaves the screen).
 //
-// Thread contract: user-interface thread, except beginDraw(), endDraw(), getContext(),
-// getGraphics(), getBackingSize() and getScale() with getBackingScale(), which the display
-// thread calls while it shows a frame. beginDraw() blocks while the user-interface thread
-// replaces, resizes or paints into the context, and the user-interface thread does those
-// only under the same lock; the draw lock is not recursive.
+// Thread contract: user-interface thread, except beginDraw(), endDraw(), getContext() and
+// getGraphics(), which a display thread calls to show a frame: it reads the context and
+// graphics only between beginDraw() and endDraw(). beginDraw() blocks while the
+// user-interface thread replaces or resizes them, which it does only under the same lock;
+// the draw lock is not recursive.
 
 #include <cstdint>
 
@@ -52,6 +52,9 @@ class NativePanel : public Container, public RootPaneContainer {
   // A panel on a new, unattached view; null for any type other than kPlatformPeerType or
   // when the view cannot be made.
   static NativePanel* create(NativePeerType type);
+  // A panel on `view` (which must have no panel yet): an off-screen view for tools and tests.
+  // The caller owns the one reference; null without a view.
+  static NativePanel* create(PanelView* view);
   ~NativePanel() override;
 
   // Forwarded to the root pane at child index 0; null answers and no effect without one.
@@ -108,12 +111,13 @@ class NativePanel : public Container, public RootPaneContainer {
   void dispose();
 
  private:
-  friend class PanelView;
-
   explicit NativePanel(PanelView* view);
 
+  // Takes the tree out of the view, then forgets the view; the destructor's form of
+  // dispose(), which must not retain the dying panel.
+  void unlinkView();
+
   util::Ref<PanelView> view_;
-  NativePeerType peerType_;
   util::Ref<Global> global_;
 };
 

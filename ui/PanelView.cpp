@@ -1,6 +1,7 @@
 #include "ui/PanelView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ui/AutoLock.h"
 #include "ui/ComponentEvent.h"
@@ -53,6 +54,22 @@ void PanelView::setComponent(NativePanel* component) {
   }
 }
 
+void PanelView::beginDraw() {
+  if (util::Log::getReportingLevel() >= util::LOG_LEVEL_DEBUG4) {
+    util::Log log(util::LOG_LEVEL_DEBUG4);
+    trace(log, "UICocoaPanel_beginDraw:", this);
+  }
+  drawLock_.lock();
+}
+
+void PanelView::endDraw() {
+  drawLock_.unlock();
+  if (util::Log::getReportingLevel() >= util::LOG_LEVEL_DEBUG4) {
+    util::Log log(util::LOG_LEVEL_DEBUG4);
+    trace(log, "UICocoaPanel_endDraw:", this);
+  }
+}
+
 void PanelView::setFrame(Rectangle const& frame) {
   frame_ = frame;
   if (isAttached()) {
@@ -85,8 +102,8 @@ Dimension PanelView::getBackingSize() const {
 }
 
 Rectangle PanelView::getBackingFrame() const {
-  return Rectangle(std::lround(frame_.x * backingScale_), std::lround(frame_.y * backingScale_),
-                   std::lround(frame_.width * backingScale_), std::lround(frame_.height * backingScale_));
+  return Rectangle(std::round(frame_.x * backingScale_), std::round(frame_.y * backingScale_),
+                   std::round(frame_.width * backingScale_), std::round(frame_.height * backingScale_));
 }
 
 void PanelView::setNeedsDisplay(bool needsDisplay) {
@@ -136,8 +153,8 @@ void PanelView::destroyContext() {
   }
   if (debugging()) {
     util::Log log(util::LOG_LEVEL_DEBUG);
-    trace(log, "UICocoaPanel_destroyContext:", this) << " context=" << context_.get()
-                                                      << " graphics=" << graphics_.get();
+    trace(log, "UICocoaPanel_destroyContext:", this)
+        << " context=" << context_.get() << " graphics=" << graphics_.get();
   }
   // Removing the tree drops the Global, whose repaint manager stops the refresh thread
   // before the context goes.
@@ -181,10 +198,12 @@ void PanelView::reshape() {
     reshaping_ = true;
     if (component_) {
       util::Ref<NativePanel> const component = component_;
+      bool const wasDrawing = std::exchange(drawing_, true);
       component->invalidate();
       component->validate();
       component->repaint();
       paintPanel();
+      drawing_ = wasDrawing;
     }
     Rectangle const lastFrame = lastFrame_;
     lastFrame_ = frame;
@@ -205,6 +224,7 @@ void PanelView::drawRect() {
     util::Log log(util::LOG_LEVEL_DEBUG);
     trace(log, "UICocoaPanel_drawRect:", this) << " start";
   }
+  bool const wasDrawing = std::exchange(drawing_, true);
   if (!context_) {
     createContext();
   }
@@ -213,6 +233,7 @@ void PanelView::drawRect() {
     component->repaint();
     paintPanel();
   }
+  drawing_ = wasDrawing;
   if (debugging()) {
     util::Log log(util::LOG_LEVEL_DEBUG);
     trace(log, "UICocoaPanel_drawRect:", this) << " end";
@@ -229,9 +250,7 @@ void PanelView::paintPanel() {
   if (global == nullptr) {
     return;
   }
-  drawing_ = true;
   global->getRepaintManager()->paintDirtyRegions();
-  drawing_ = false;
 }
 
 void PanelView::notifyListeners(Rectangle const& oldFrame, Rectangle const& newFrame) {

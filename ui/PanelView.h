@@ -8,16 +8,17 @@
 //
 // The view retains its panel (see NativePanel's lifetime).
 //
-// Thread contract: user-interface thread, except beginDraw(), endDraw(), getContext(),
-// getGraphics(), getBackingSize(), getBackingScale() and getScale(), which a display thread
-// may call. The user-interface thread replaces and resizes the context and graphics only
-// while it holds the draw lock, and the display thread reads them only while it holds it;
-// the lock is plain, so nothing done with it held may take it again.
+// Thread contract: user-interface thread, except beginDraw(), endDraw(), getContext() and
+// getGraphics(), which a display thread may call. The user-interface thread replaces and
+// resizes the context and graphics only while it holds the draw lock, and the display
+// thread reads them only while it holds it; the lock is plain, so nothing done with it held
+// may take it again.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "ui/ComponentListener.h"
 #include "ui/Dimension.h"
 #include "ui/Lock.h"
 #include "ui/Object.h"
@@ -28,7 +29,6 @@
 
 namespace ui {
 
-class ComponentListener;
 class Context;
 class GlContext;
 class NativePanel;
@@ -55,8 +55,8 @@ class PanelView : public Object {
 
   Context* getContext() const { return context_.get(); }
   OglGraphics* getGraphics() const { return graphics_.get(); }
-  void beginDraw() { drawLock_.lock(); }
-  void endDraw() { drawLock_.unlock(); }
+  void beginDraw();
+  void endDraw();
 
   // In view points, in the parent's coordinates.
   Rectangle getFrame() const { return frame_; }
@@ -75,8 +75,9 @@ class PanelView : public Object {
   void addComponentListener(ComponentListener* listener) { componentListeners_.addListener(listener); }
   void removeComponentListener(ComponentListener* listener) { componentListeners_.removeListener(listener); }
 
-  // Asks the platform to draw the view soon, except from inside the drawing path, where
-  // the request is already being served (and would otherwise draw forever).
+  // Asks the platform to draw the view soon, except from inside the drawing path (drawRect()
+  // and the painting of reshape(), which repaint the whole panel themselves): served, such
+  // requests would draw forever.
   void setNeedsDisplay(bool needsDisplay);
 
   // A screen point to view points and back; null while the view is not on screen.
@@ -110,7 +111,7 @@ class PanelView : public Object {
   Rectangle getBackingFrame() const;
 
  private:
-  // Validates and paints the panel at once.
+  // The repaint manager's synchronous pass, when the panel is on screen.
   void paintPanel();
   void notifyListeners(Rectangle const& oldFrame, Rectangle const& newFrame);
 

@@ -25,29 +25,31 @@ constexpr double kFallbackRepaintPeriod = 0.001;
 // "RepaintManager::<operation>: this=… thread=… asyncPainting=…<ending>", when `level` passes.
 void trace(util::LogLevel level, RepaintManager const* manager, char const* operation, char const* ending) {
   if (util::Log::getReportingLevel() >= level) {
-    util::Log(level).getOutputStream() << "RepaintManager::" << operation << ": this=" << manager
-                                       << " thread=" << util::get_thread_id()
-                                       << " asyncPainting=" << (manager->isAsyncPaintingEnabled() ? "true" : "false")
-                                       << ending;
+    util::Log(level).getOutputStream()
+        << "RepaintManager::" << operation << ": this=" << manager << " thread=" << util::get_thread_id()
+        << " asyncPainting=" << (manager->isAsyncPaintingEnabled() ? "true" : "false") << ending;
   }
 }
 
-// Replays one panel's display list into its context and presents it. The caller holds the
-// panel's draw lock, which keeps the context and graphics in place.
-void replayInto(NativePanel& panel, DeferredGraphics const& displayList) {
+// Replays one panel's display list into its context and presents it; false when the panel
+// cannot draw. The caller holds the panel's draw lock, which keeps the context and graphics in
+// place.
+bool replayInto(NativePanel& panel, DeferredGraphics const& displayList) {
   Context* context = panel.getContext();
   if (context == nullptr) {
-    return;
+    return false;
   }
   AutoLock<Context> hold(*context);
   auto* graphics = dynamic_cast<OglGraphics*>(panel.getGraphics());
-  if (graphics != nullptr && context->makeCurrent()) {
+  bool const drawn = graphics != nullptr && context->makeCurrent();
+  if (drawn) {
     graphics->beginFrame();
     displayList.replay(*graphics);
     graphics->endFrame();
     context->flushBuffer();
   }
   Context::clearCurrent();
+  return drawn;
 }
 
 }  // namespace
@@ -129,16 +131,18 @@ void RepaintManager::addInvalidComponent(Component* component) {
   if (component == nullptr) {
     return;
   }
-  auto const queued = std::find_if(invalidComponents_.begin(), invalidComponents_.end(),
-                                   [component](util::Ref<Component> const& c) { return c.get() == component; });
+  auto const queued =
+      std::find_if(invalidComponents_.begin(), invalidComponents_.end(),
+                   [component](util::Ref<Component> const& c) { return c.get() == component; });
   if (queued == invalidComponents_.end()) {
     invalidComponents_.emplace_back(component);
   }
 }
 
 void RepaintManager::removeInvalidComponent(Component* component) {
-  auto const queued = std::find_if(invalidComponents_.begin(), invalidComponents_.end(),
-                                   [component](util::Ref<Component> const& c) { return c.get() == component; });
+  auto const queued =
+      std::find_if(invalidComponents_.begin(), invalidComponents_.end(),
+                   [component](util::Ref<Component> const& c) { return c.get() == component; });
   if (queued != invalidComponents_.end()) {
     invalidComponents_.erase(queued);
   }
@@ -230,9 +234,10 @@ void RepaintManager::showPass(Pass& pass) {
   // and the update below are one step for it.
   if (pass.frame > lastShownFrame_.load()) {
     for (std::size_t i = 0; i < pass.panels.size(); ++i) {
-      replayInto(*pass.panels[i], *pass.displayLists[i]);
+      if (replayInto(*pass.panels[i], *pass.displayLists[i])) {
+        replayCount_.fetch_add(1);
+      }
     }
-    replayCount_.fetch_add(pass.panels.size());
     // A pass over other panels may have raised it meanwhile; it never goes down.
     std::uint32_t shown = lastShownFrame_.load();
     while (shown < pass.frame && !lastShownFrame_.compare_exchange_weak(shown, pass.frame)) {

@@ -47,7 +47,8 @@ std::unique_ptr<tween::AbstractTween> makeTween(Component* component, Transition
     return nullptr;
   }
   if (component == nullptr || from == nullptr || to == nullptr) {
-    util::Log::log(util::LOG_LEVEL_WARNING, "Transition::Transition: no component or no values; nothing moves.");
+    util::Log::log(util::LOG_LEVEL_WARNING,
+                   "Transition::Transition: no component or no values; nothing moves.");
     return nullptr;
   }
   tween::EasingFunction const curve = tween::get_easing_function(easing);
@@ -69,7 +70,9 @@ Transition::Transition(Component* component, TransitionType type, float const* f
 }
 
 Transition::Transition(Transition const& other)
-    : components_(other.components_), type_(other.type_), tween_(other.tween_ ? other.tween_->clone() : nullptr) {}
+    : components_(other.components_),
+      type_(other.type_),
+      tween_(other.tween_ ? other.tween_->clone() : nullptr) {}
 
 Transition& Transition::operator=(Transition const& other) {
   if (this != &other) {

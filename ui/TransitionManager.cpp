@@ -21,7 +21,8 @@ bool refuseNull(Component* component, char const* operation) {
     return false;
   }
   if (util::Log::getReportingLevel() >= util::LOG_LEVEL_WARNING) {
-    util::Log(util::LOG_LEVEL_WARNING).getOutputStream() << "TransitionManager::" << operation << ": no component.";
+    util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
+        << "TransitionManager::" << operation << ": no component.";
   }
   return true;
 }
@@ -32,7 +33,8 @@ bool refuseNull(Component* component, char const* operation) {
 // tick moves them as far as the time that really passed.
 class TransitionManager::_UpdateTask : public TimerTask {
  public:
-  explicit _UpdateTask(TransitionManager& manager) : manager_(manager), previousTime_(detail::TimerClock::now()) {}
+  explicit _UpdateTask(TransitionManager& manager)
+      : manager_(manager), previousTime_(detail::TimerClock::now()) {}
 
   void run() override {
     double const now = detail::TimerClock::now();
@@ -116,8 +118,8 @@ void TransitionManager::update(float dt) {
   updating_ = false;
 }
 
-void TransitionManager::addColorTransition(Component* component, float fromAlpha, float toAlpha, float duration,
-                                           char const* operation) {
+void TransitionManager::addColorTransition(Component* component, float fromAlpha, float toAlpha,
+                                           float duration, char const* operation) {
   if (refuseNull(component, operation)) {
     return;
   }

@@ -109,7 +109,12 @@ bool GlxContext::makeCurrent() {
 }
 
 void GlxContext::flushBuffer() {
-  glXSwapBuffers(display_, drawable_);
+  // A pbuffer is never shown, and Mesa's software path would put its back buffer to the
+  // pbuffer drawable as an image, which the server refuses (BadMatch) and Xlib's default
+  // handler turns into an exit. The frame stays in the back buffer to be read.
+  if (pbuffer_ == None) {
+    glXSwapBuffers(display_, drawable_);
+  }
 }
 
 void GlxContext::setSwapInterval(int interval) {

@@ -1,0 +1,47 @@
+#include "tools/uidemo/DemoComponents.h"
+
+#include "ui/Font.h"
+#include "ui/FontMetrics.h"
+#include "ui/Graphics.h"
+
+namespace uidemo {
+
+ui::Insets FrameBorder::getBorderInsets(ui::Component const&) const {
+  int const inset = 1 + padding_;
+  return ui::Insets(inset, inset, inset, inset);
+}
+
+void FrameBorder::paintBorder(ui::Component const&, ui::Graphics& g, int x, int y, int width, int height) {
+  g.setColor(color_);
+  // Outlines cover the pixel to the right of and below their edges: one less keeps it inside.
+  g.drawRect(x, y, width - 1, height - 1);
+}
+
+Swatch::Swatch(char const* name, ui::Color const& color, int width, int height) {
+  setName(name);
+  setBackgroundColor(color);
+  setPreferredSize(width, height);
+  setMinimumSize(width, height);
+}
+
+void Swatch::paintComponent(ui::Graphics& g) {
+  g.setColor(getBackgroundColor());
+  g.fillRoundRect(0, 0, getWidth(), getHeight(), 8, 8);
+}
+
+Caption::Caption(char const* name, char const* text) : text_(text) {
+  setName(name);
+  setOpaque(false);
+  ui::FontMetrics const metrics = getFontMetrics(*getFont());
+  setPreferredSize(metrics.stringWidth(text) + 8, metrics.getHeight() + 6);
+}
+
+void Caption::paintComponent(ui::Graphics& g) {
+  ui::FontMetrics const metrics = getFontMetrics(*getFont());
+  g.setFont(getFont());
+  g.setColor(getForegroundColor());
+  // The string's position is the top of its line box.
+  g.drawString(text_.c_str(), 4, (getHeight() - metrics.getHeight()) / 2);
+}
+
+}  // namespace uidemo

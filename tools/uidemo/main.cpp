@@ -1,0 +1,104 @@
+// uidemo: shows the demonstration component tree in a native panel inside a top-level X
+// window, until the window is closed. With --screenshot it instead waits until a few frames
+// have reached the screen, reads the window back from the X server and writes it as PNG.
+// Needs an X server (Xvfb will do).
+//
+//   uidemo [--screenshot FILE.png] [--frames N] [--scale S]
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "tools/uidemo/DemoTree.h"
+#include "ui/Global.h"
+#include "ui/ImageWriterPng.h"
+#include "ui/NativePanel.h"
+#include "ui/RepaintManager.h"
+#include "ui/RunLoop.h"
+#include "ui/platform/x11/X11TopLevelWindow.h"
+
+namespace {
+
+struct Options {
+  std::string screenshot;
+  int frames = 5;
+  int scale = 1;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    bool const hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
+      options.screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+      options.frames = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--scale") == 0 && hasValue) {
+      options.scale = std::atoi(argv[++i]);
+    } else {
+      return false;
+    }
+  }
+  return options.frames > 0 && options.scale >= 1 && options.scale <= 4;
+}
+
+std::uint32_t lastShownFrame(ui::NativePanel& panel) {
+  ui::Global* global = panel.getGlobal();
+  return global != nullptr ? global->getRepaintManager()->getLastShownFrameNumber() : 0;
+}
+
+// Waits for `frames` more frames on screen, then writes what the window shows.
+bool writeScreenshot(ui::RunLoop& loop, ui::NativePanel& panel, ui::x11::X11TopLevelWindow& window,
+                     Options const& options) {
+  std::uint32_t const target = lastShownFrame(panel) + static_cast<std::uint32_t>(options.frames);
+  if (!loop.runUntil([&] { return lastShownFrame(panel) >= target; }, 10.0)) {
+    std::fprintf(stderr, "uidemo: no frames reached the screen.\n");
+    return false;
+  }
+  ui::x11::X11TopLevelWindow::Pixels const pixels = window.readPixels();
+  if (pixels.rgba.empty() || !ui::ImageWriterPng::writeRgba(options.screenshot.c_str(), pixels.width,
+                                                            pixels.height, pixels.rgba.data())) {
+    return false;
+  }
+  std::printf("%s (%d x %d)\n", options.screenshot.c_str(), pixels.width, pixels.height);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: uidemo [--screenshot FILE.png] [--frames N] [--scale 1..4]\n");
+    return 2;
+  }
+  ui::RunLoop* loop = ui::RunLoop::getCurrent();
+  std::unique_ptr<ui::x11::X11TopLevelWindow> window =
+      loop ? ui::x11::X11TopLevelWindow::create("uidemo", uidemo::DemoTree::WIDTH * options.scale,
+                                                uidemo::DemoTree::HEIGHT * options.scale)
+           : nullptr;
+  if (!window) {
+    std::fprintf(stderr, "uidemo: no window; is DISPLAY set to a running X server?\n");
+    return 1;
+  }
+  auto const panel = util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create());
+  panel->setScale(options.scale);
+  bool ok = false;
+  {
+    uidemo::DemoTree tree(*panel);
+    if (window->setPanel(panel.get())) {
+      tree.start();
+      if (options.screenshot.empty()) {
+        loop->runUntil([&] { return window->isCloseRequested(); }, std::numeric_limits<double>::infinity());
+        ok = true;
+      } else {
+        ok = writeScreenshot(*loop, *panel, *window, options);
+      }
+    }
+    window.reset();
+  }
+  panel->dispose();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#include "ui/RootPane.h"
+
+#include "ui/BorderLayout.h"
+#include "ui/LayeredPane.h"
+#include "ui/Panel.h"
+#include "ui/RootLayout.h"
+
+namespace ui {
+
+namespace {
+
+util::Ref<Panel> makePane(char const* name) {
+  auto pane = util::Ref<Panel>::adopt(new Panel());
+  pane->setName(name);
+  pane->setBorder(nullptr);
+  return pane;
+}
+
+}  // namespace
+
+RootPane::RootPane() {
+  setLayout(util::Ref<LayoutManager>::adopt(new RootLayout()).get());
+  util::Ref<Panel> const glassPane = makePane("glass");
+  glassPane->setVisible(false);
+  setGlassPane(glassPane.get());
+  setLayeredPane(util::Ref<LayeredPane>::adopt(new LayeredPane()).get());
+  util::Ref<Panel> const contentPane = makePane("content");
+  contentPane->setLayout(util::Ref<LayoutManager>::adopt(new BorderLayout()).get());
+  setContentPane(contentPane.get());
+}
+
+RootPane::~RootPane() = default;
+
+void RootPane::add(Component*, unsigned int, void const*) {}
+
+void RootPane::remove(unsigned int index) {
+  if (index < getComponentCount()) {
+    Component* child = getComponent(index);
+    if (child == glassPane_.get()) {
+      glassPane_ = nullptr;
+    } else if (child == layeredPane_.get()) {
+      layeredPane_ = nullptr;
+    }
+  }
+  Container::remove(index);
+}
+
+void RootPane::setContentPane(Container* contentPane) {
+  if (contentPane == contentPane_.get()) {
+    return;
+  }
+  if (contentPane_ && layeredPane_ && contentPane_->getParent() == layeredPane_.get()) {
+    layeredPane_->remove(contentPane_.get());
+  }
+  contentPane_.reset(contentPane);
+  if (contentPane_ && layeredPane_) {
+    layeredPane_->add(contentPane_.get(), 0, &CONTENT_LAYER);
+  }
+}
+
+void RootPane::setGlassPane(Component* glassPane) {
+  if (glassPane == glassPane_.get()) {
+    return;
+  }
+  if (glassPane_) {
+    Container::remove(glassPane_.get());
+  }
+  glassPane_.reset(glassPane);
+  if (glassPane_) {
+    Container::add(glassPane_.get(), 0, nullptr);
+  }
+}
+
+void RootPane::setLayeredPane(LayeredPane* layeredPane) {
+  if (layeredPane == layeredPane_.get()) {
+    return;
+  }
+  if (layeredPane_) {
+    if (contentPane_ && contentPane_->getParent() == layeredPane_.get()) {
+      layeredPane_->remove(contentPane_.get());
+    }
+    Container::remove(layeredPane_.get());
+  }
+  layeredPane_.reset(layeredPane);
+  if (layeredPane_) {
+    Container::add(layeredPane_.get(), getComponentCount(), nullptr);
+    if (contentPane_) {
+      layeredPane_->add(contentPane_.get(), 0, &CONTENT_LAYER);
+    }
+  }
+}
+
+}  // namespace ui

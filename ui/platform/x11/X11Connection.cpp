@@ -1,0 +1,92 @@
+#include "ui/platform/x11/X11Connection.h"
+
+#include <X11/XKBlib.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "util/Log.h"
+
+namespace ui::x11 {
+
+namespace {
+
+X11Connection* sharedConnection = nullptr;
+
+}  // namespace
+
+X11Connection* X11Connection::acquire() {
+  RunLoop* runLoop = RunLoop::getCurrent();
+  if (runLoop == nullptr) {
+    util::Log::log(util::LOG_LEVEL_WARNING, "X11Connection: not on the user-interface thread.");
+    return nullptr;
+  }
+  if (sharedConnection != nullptr) {
+    ++sharedConnection->users_;
+    return sharedConnection;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    util::Log::log(util::LOG_LEVEL_WARNING, "X11Connection: cannot open the X display.");
+    return nullptr;
+  }
+  sharedConnection = new X11Connection(display);
+  runLoop->addEventSource(sharedConnection);
+  return sharedConnection;
+}
+
+X11Connection::X11Connection(Display* display) : display_(display) {
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display_, True, &supported);
+}
+
+X11Connection::~X11Connection() {
+  XCloseDisplay(display_);
+}
+
+void X11Connection::release() {
+  if (--users_ > 0) {
+    return;
+  }
+  if (RunLoop* runLoop = RunLoop::getCurrent()) {
+    runLoop->removeEventSource(this);
+  }
+  sharedConnection = nullptr;
+  delete this;
+}
+
+void X11Connection::addWindow(::Window window, WindowHandler* handler) {
+  handlers_[window] = handler;
+}
+
+void X11Connection::removeWindow(::Window window) {
+  handlers_.erase(window);
+}
+
+void X11Connection::dispatchEvents() {
+  // A handler may let go of the connection; it stays open until the batch is done.
+  ++users_;
+  std::vector<::Window> windowsWithEvents;
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    auto const found = handlers_.find(event.xany.window);
+    if (found == handlers_.end()) {
+      continue;
+    }
+    if (std::find(windowsWithEvents.begin(), windowsWithEvents.end(), event.xany.window) ==
+        windowsWithEvents.end()) {
+      windowsWithEvents.push_back(event.xany.window);
+    }
+    found->second->handleEvent(event);
+  }
+  for (::Window window : windowsWithEvents) {
+    auto const found = handlers_.find(window);
+    if (found != handlers_.end()) {
+      found->second->finishEvents();
+    }
+  }
+  release();
+}
+
+}  // namespace ui::x11

@@ -1,0 +1,59 @@
+#pragma once
+// The user-interface thread's connection to the X server, through which every panel view
+// (and a tool's own windows) receives its events. It is a RunLoop event source, so the
+// standalone poll loop and a host's run loop (through a RunLoop::Driver) serve it alike.
+// The first user opens it and the last one to let go closes it.
+//
+// A batch of events is read whole before anyone draws: each window hears its events in
+// order, then finishEvents() once, where it does what may be coalesced (one draw for any
+// number of exposes).
+//
+// Thread contract: user-interface thread only (the thread RunLoop::getCurrent() answers
+// on); the Display* is never used on another thread. OpenGL contexts open connections of
+// their own. Nothing here blocks except the round trips of the Xlib calls made.
+
+#include <X11/Xlib.h>
+
+#include <map>
+
+#include "ui/RunLoop.h"
+
+namespace ui::x11 {
+
+class X11Connection : public RunLoop::EventSource {
+ public:
+  // Whoever owns a window that receives events through the connection.
+  class WindowHandler {
+   public:
+    virtual void handleEvent(XEvent& event) = 0;
+    // After a batch in which the window had at least one event.
+    virtual void finishEvents() = 0;
+
+   protected:
+    ~WindowHandler() = default;
+  };
+
+  // The connection, opened on first use (auto-repeat made detectable, so a held key sends
+  // presses only) and added to the run loop. Null (logged) off the user-interface thread or
+  // without an X server. Each successful call is matched by one release().
+  static X11Connection* acquire();
+  void release();
+
+  Display* getDisplay() const { return display_; }
+  // Events for `window` go to `handler` until removeWindow().
+  void addWindow(::Window window, WindowHandler* handler);
+  void removeWindow(::Window window);
+
+  void dispatchEvents() override;
+  int getFileDescriptor() const override { return ConnectionNumber(display_); }
+
+ private:
+  explicit X11Connection(Display* display);
+  ~X11Connection() override;
+
+  Display* display_;
+  unsigned int users_ = 1;
+  std::map<::Window, WindowHandler*> handlers_;
+};
+
+}  // namespace ui::x11
