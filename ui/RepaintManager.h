@@ -19,9 +19,9 @@
 // for the display, and the display always takes the newest complete pass.
 //
 // Thread contract:
-// - User-interface thread: every public operation, the update task, recording (the component
-//   tree, validation, the recording slot and the invalid components are its alone), and every
-//   release of a panel or a display list.
+// - User-interface thread: every public operation not marked "any thread", the update task,
+//   recording (the component tree, validation, the recording slot and the invalid components
+//   are its alone), and every release of a panel or a display list.
 // - Refresh thread: only the repaint task, which exchanges pass slots, replays the showing
 //   slot's display lists into GL (under each panel's draw lock and its context's lock) and
 //   prunes the dirty regions. It never touches the component tree and never releases a panel
