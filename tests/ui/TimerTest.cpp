@@ -13,9 +13,9 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/ui/support/ProbeTask.h"
+#include "tests/ui/support/SteppedClock.h"
 #include "ui/RunLoop.h"
 #include "ui/Timer.h"
-#include "ui/detail/TimerClock.h"
 #include "util/ReferenceListener.h"
 
 namespace {
@@ -23,35 +23,7 @@ namespace {
 using test::ProbeTask;
 using ui::Timer;
 
-// Binary fractions of a second from here on add up exactly.
-constexpr double kStart = 4096.0;
-double gNow = kStart;
-
-double steppedClock() {
-  return gNow;
-}
-
-class TimerTest : public testing::Test {
- protected:
-  void SetUp() override {
-    previousClock_ = ui::detail::TimerClock::setSource(&steppedClock);
-    gNow = kStart;
-    loop_ = ui::RunLoop::getCurrent();
-    ASSERT_NE(loop_, nullptr);
-  }
-  void TearDown() override { ui::detail::TimerClock::setSource(previousClock_); }
-
-  // Sets the clock to `seconds` after the start and dispatches once.
-  void dispatchAt(double seconds) {
-    gNow = kStart + seconds;
-    loop_->dispatch();
-  }
-
-  ui::RunLoop* loop_ = nullptr;
-
- private:
-  ui::detail::TimerClock::Source previousClock_ = nullptr;
-};
+using TimerTest = test::SteppedClockTest;
 
 struct ScheduleCase {
   char const* name;
@@ -86,7 +58,7 @@ TEST_F(TimerTest, FiresOnSchedule) {
   };
   for (ScheduleCase const& c : cases) {
     SCOPED_TRACE(c.name);
-    gNow = kStart;
+    setTime(0.0);
     util::Ref<ProbeTask> const task = ProbeTask::make();
     std::unique_ptr<Timer> const timer(Timer::create(task.get(), c.delay, c.interval, c.repeats));
     ASSERT_NE(timer, nullptr);
@@ -151,7 +123,7 @@ void stopTimer(std::unique_ptr<Timer>& timer, Stop how) {
 TEST_F(TimerTest, TaskStopsItsOwnTimer) {
   for (Stop const how : {Stop::CANCEL, Stop::DELETE}) {
     SCOPED_TRACE(how == Stop::CANCEL ? "cancel" : "delete");
-    gNow = kStart;
+    setTime(0.0);
     std::unique_ptr<Timer> timer;
     util::Ref<ProbeTask> const task = ProbeTask::make([&](int run) {
       if (run == 2) {
@@ -195,7 +167,7 @@ TEST_F(TimerTest, TaskHeldOnlyByItsTimerOutlivesDeletingIt) {
 TEST_F(TimerTest, TaskStopsAnotherTimerDueAtTheSameInstant) {
   for (Stop const how : {Stop::CANCEL, Stop::DELETE}) {
     SCOPED_TRACE(how == Stop::CANCEL ? "cancel" : "delete");
-    gNow = kStart;
+    setTime(0.0);
     std::unique_ptr<Timer> second;
     util::Ref<ProbeTask> const secondTask = ProbeTask::make();
     util::Ref<ProbeTask> const firstTask = ProbeTask::make([&](int) { stopTimer(second, how); });

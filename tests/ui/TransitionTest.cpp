@@ -10,13 +10,13 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/ui/support/ComponentTrees.h"
+#include "tests/ui/support/SteppedClock.h"
 #include "ui/Color.h"
 #include "ui/Component.h"
 #include "ui/ComponentListener.h"
 #include "ui/RunLoop.h"
 #include "ui/Transition.h"
 #include "ui/TransitionManager.h"
-#include "ui/detail/TimerClock.h"
 
 namespace {
 
@@ -24,14 +24,8 @@ using test::make;
 
 // Steps of 1/32 s add up exactly in floats, and each one contains a tick of the 20 ms grid,
 // so every dispatch below runs the update task once with dt = exactly the step.
-constexpr double kStart = 1024.0;
 constexpr double kStep = 1.0 / 32;
 constexpr float kDuration = 0.5f;  // 16 steps
-double gNow = kStart;
-
-double steppedClock() {
-  return gNow;
-}
 
 // The back curve with overshoot 1.70158, and its "out" form 1 - B(1 - x), in floats.
 float backIn(float x) {
@@ -43,26 +37,10 @@ float backOut(float x) {
   return 1.0f - backIn(1.0f - x);
 }
 
-class TransitionTest : public testing::Test {
+class TransitionTest : public test::SteppedClockTest {
  protected:
-  void SetUp() override {
-    previousClock_ = ui::detail::TimerClock::setSource(&steppedClock);
-    gNow = kStart;
-    loop_ = ui::RunLoop::getCurrent();
-    ASSERT_NE(loop_, nullptr);
-  }
-  void TearDown() override { ui::detail::TimerClock::setSource(previousClock_); }
-
   // Sets the clock to `steps` steps after the start and dispatches once.
-  void dispatchAtStep(int steps) {
-    gNow = kStart + steps * kStep;
-    loop_->dispatch();
-  }
-
-  ui::RunLoop* loop_ = nullptr;
-
- private:
-  ui::detail::TimerClock::Source previousClock_ = nullptr;
+  void dispatchAtStep(int steps) { dispatchAt(steps * kStep); }
 };
 
 TEST_F(TransitionTest, FadeInRaisesAlphaAlongTheLinearCurve) {
@@ -74,8 +52,7 @@ TEST_F(TransitionTest, FadeInRaisesAlphaAlongTheLinearCurve) {
   EXPECT_EQ(component->getBackgroundColor(), ui::Color(1.0f, 0.0f, 0.0f, 0.0f));
 
   // The first tick is due 20 ms after the manager was made: nothing moves before it.
-  gNow = kStart + 0.015;
-  loop_->dispatch();
+  dispatchAt(0.015);
   EXPECT_EQ(component->getBackgroundColor().getAlpha(), 0.0f);
 
   for (int step = 1; step <= 16; ++step) {
@@ -130,7 +107,7 @@ TEST_F(TransitionTest, PresetsRunFromTheirStartToTheirEndValues) {
   };
   for (PresetCase const& c : cases) {
     SCOPED_TRACE(c.name);
-    gNow = kStart;
+    setTime(0.0);
     ui::TransitionManager manager;
     util::Ref<ui::Component> const component = make<ui::Component>();
     component->setBounds(10, 40, 50, 30);
