@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ui/InputEvent.h"
@@ -12,17 +11,18 @@ class ActionEvent : public InputEvent {
  public:
   // `command` is copied; null means the source has none.
   ActionEvent(Component* source, double when, unsigned int modifiers, char const* command)
-      : InputEvent(source, ACTION_EVENT, when, modifiers) {
-    if (command != nullptr) {
-      command_ = command;
-    }
-  }
+      : InputEvent(source, ACTION_EVENT, when, modifiers),
+        command_(command != nullptr ? command : ""),
+        hasCommand_(command != nullptr) {}
 
   // Null when the source gave no command.
-  char const* getActionCommand() const { return command_ ? command_->c_str() : nullptr; }
+  char const* getActionCommand() const { return hasCommand_ ? command_.c_str() : nullptr; }
 
  private:
-  std::optional<std::string> command_;
+  // A string and a flag rather than an optional: GCC 12 reads the optional's copy through
+  // inlined event code as possibly uninitialized.
+  std::string command_;
+  bool hasCommand_;
 };
 
 }  // namespace ui

@@ -15,6 +15,8 @@
 #include "ui/LookAndFeel.h"
 #include "ui/MouseWheelEvent.h"
 #include "ui/RootPane.h"
+#include "ui/ToolTip.h"
+#include "ui/ToolTipManager.h"
 #include "ui/Utilities.h"
 #include "util/Log.h"
 
@@ -33,6 +35,11 @@ L* listenerAt(util::ListenerList<L> const& list, unsigned int index, char const*
     return nullptr;
   }
   return list.getListener(index);
+}
+
+ToolTipManager* getToolTipManager(Component const& c) {
+  Global* global = c.getGlobal();
+  return global ? global->getToolTipManager() : nullptr;
 }
 
 }  // namespace
@@ -71,6 +78,9 @@ void Component::addMouseWheelListener(MouseWheelListener* listener) {
 }
 
 void Component::addNotify() {
+  if (ToolTipManager* toolTips = getToolTipManager(*this)) {
+    toolTips->registerComponent(*this);
+  }
   revalidate();
   repaint();
 }
@@ -93,6 +103,13 @@ bool Component::contains(Point const& p) const {
     return ui_->contains(*this, p.getX(), p.getY());
   }
   return getBounds().contains(p);
+}
+
+ToolTip* Component::createToolTip() {
+  auto* tip = new ToolTip();
+  tip->setComponent(this);
+  tip->setText(getToolTipText());
+  return tip;
 }
 
 KeyStroke Component::getFocusTraversalKey(FocusTraversalDirection direction) const {
@@ -209,7 +226,11 @@ void Component::removeMouseWheelListener(MouseWheelListener* listener) {
   mouseWheelListeners_.removeListener(listener);
 }
 
-void Component::removeNotify() {}
+void Component::removeNotify() {
+  if (ToolTipManager* toolTips = getToolTipManager(*this)) {
+    toolTips->unregisterComponent(*this);
+  }
+}
 
 void Component::removePropertyChangeListener(PropertyChangeListener* listener) {
   propertyChangeSupport_.removePropertyChangeListener(listener);

@@ -6,9 +6,6 @@
 // Thread contract: user-interface thread only; nothing here locks except the look-and-feel
 // read in the constructor. Requests that need a panel's services (repaint, revalidate, focus)
 // do nothing, or answer false, while the component is not under a native panel.
-//
-// Known limits: the tool-tip manager and tool tips are not part of the toolkit yet, so
-// tool-tip registration and createToolTip wait for them.
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +44,7 @@ class MouseEvent;
 class MouseWheelEvent;
 class PropertyChangeListener;
 class RootPane;
+class ToolTip;
 
 // Bits of the event mask: which kinds of events the component processes itself.
 enum EventMask : std::uint32_t {
@@ -71,12 +69,15 @@ class Component : public Object {
   virtual void addMouseListener(MouseListener* listener);
   virtual void addMouseMotionListener(MouseMotionListener* listener);
   virtual void addMouseWheelListener(MouseWheelListener* listener);
-  // Called by the tree when the component becomes displayable under a new parent.
+  // Called by the tree when the component becomes displayable under a new parent: registers
+  // with the panel's tool-tip manager, then revalidates and repaints.
   virtual void addNotify();
   virtual void addPropertyChangeListener(PropertyChangeListener* listener);
   virtual void clearPreferredSize();
   // `p` is in the parent's coordinates; edges count as inside.
   virtual bool contains(Point const& p) const;
+  // A new tip for this component with a copy of its tool-tip text; the caller owns it.
+  virtual ToolTip* createToolTip();
   virtual float getAlignmentX() const { return alignmentX_; }
   virtual float getAlignmentY() const { return alignmentY_; }
   virtual Color getBackgroundColor() const { return backgroundColor_; }
@@ -128,7 +129,8 @@ class Component : public Object {
   virtual void removeMouseListener(MouseListener* listener);
   virtual void removeMouseMotionListener(MouseMotionListener* listener);
   virtual void removeMouseWheelListener(MouseWheelListener* listener);
-  // Called by the tree when a displayable component leaves its parent.
+  // Called by the tree when a displayable component leaves its parent: unregisters from the
+  // panel's tool-tip manager.
   virtual void removeNotify();
   virtual void removePropertyChangeListener(PropertyChangeListener* listener);
   virtual void repaint();

@@ -1,5 +1,7 @@
 #include "ui/Container.h"
 
+#include <algorithm>
+
 #include "ui/AbsoluteLayout.h"
 #include "ui/FlowLayout.h"
 #include "ui/Graphics2d.h"
@@ -117,7 +119,12 @@ void Container::remove(unsigned int index) {
   // Held here until the container is done with it: the list may hold the last reference.
   util::Ref<Component> const child = children_[index];
   child->setParent(nullptr);
-  children_.erase(children_.begin() + index);
+  // Found again: the removal notifications may have added or removed other children.
+  auto const position = std::find(children_.begin(), children_.end(), child);
+  if (position == children_.end()) {
+    return;
+  }
+  children_.erase(position);
   if (layout_) {
     layout_->removeLayoutComponent(*child);
   }
@@ -149,8 +156,10 @@ void Container::remove(Component* component) {
 }
 
 void Container::removeAll() {
-  while (getComponentCount() > 0) {
-    remove(getComponentCount() - 1);
+  // Counted down from the start: a container whose remove() forwards elsewhere (a window's
+  // goes to its content pane) would otherwise never see its own count fall.
+  for (unsigned int count = getComponentCount(); count > 0; --count) {
+    remove(count - 1);
   }
   revalidate();
 }

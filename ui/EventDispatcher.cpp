@@ -1,7 +1,9 @@
 #include "ui/EventDispatcher.h"
 
 #include "ui/Container.h"
+#include "ui/Global.h"
 #include "ui/KeyEvent.h"
+#include "ui/MenuSelectionManager.h"
 #include "ui/Utilities.h"
 #include "util/Ref.h"
 #include "util/Stopwatch.h"
@@ -84,18 +86,38 @@ bool EventDispatcher::dispatchMouseMotionEvent(Component& root, unsigned int id,
 bool EventDispatcher::dispatchPointer(Component& root, unsigned int id, double when, unsigned int modifiers,
                                       Point const& location, unsigned int clickCount, bool tracksButtons) {
   util::Ref<Component> const underPointer = updateHover(root, when, modifiers, location);
-  util::Ref<Component> const target(pressed_.get() != nullptr ? pressed_.get() : underPointer.get());
+  Global* const global = root.getGlobal();
+  // Held: a listener may destroy the panel, and its services with it, during the dispatch.
+  util::Ref<MenuSelectionManager> const menus(global != nullptr ? global->getMenuSelectionManager()
+                                                                : nullptr);
+  // An open menu takes the pointer before anything under it, the captured component included.
+  Component* const menuItem = menus ? menus->componentForPoint(root, location) : nullptr;
+  util::Ref<Component> const target(menuItem != nullptr         ? menuItem
+                                    : pressed_.get() != nullptr ? pressed_.get()
+                                                                : underPointer.get());
   if (tracksButtons && id == MOUSE_EVENT_TYPE_RELEASED) {
     // Before the target is checked: a capture whose component was disabled or taken out of
     // the tree since the press would otherwise never end, and swallow every later event.
     pressed_.reset(nullptr);
   }
-  if (!target || !target->isEnabled()) {
+  if (!target) {
+    return false;
+  }
+  bool const pressed = tracksButtons && id == MOUSE_EVENT_TYPE_PRESSED;
+  bool const menuOpen = menus && !menus->getSelectedPath().isEmpty();
+  if (pressed && menuOpen && !menus->isComponentPartOfCurrentMenu(target.get())) {
+    // A press outside the open menus only closes them, also over a disabled component.
+    menus->clearSelectedPath();
+    return true;
+  }
+  if (!target->isEnabled()) {
     return false;
   }
   MouseEvent event = makeMouseEvent(root, *target, id, when, modifiers, location, clickCount);
-  if (tracksButtons && id == MOUSE_EVENT_TYPE_PRESSED) {
-    focusManager_.setFocusOwner(KeyboardFocusManager::isFocusable(*target) ? target.get() : nullptr);
+  if (pressed) {
+    if (!menuOpen) {
+      focusManager_.setFocusOwner(KeyboardFocusManager::isFocusable(*target) ? target.get() : nullptr);
+    }
     pressed_.reset(target.get());
   }
   target->processEvent(event);

@@ -13,8 +13,10 @@
 // The pressed, hovered and focused components are remembered weakly: a listener may destroy
 // any of them.
 //
-// Known limits: popup menus are not part of the toolkit yet, so no menu claims points or
-// swallows presses.
+// Popup menus: while the panel's menu selection manager has menus open, a menu item under
+// the pointer is the target of every mouse event (before the captured component), and a
+// press outside the open menus only closes them: it is not delivered and captures nothing.
+// A press inside an open menu leaves the keyboard focus where it is.
 //
 // Thread contract: user-interface thread only, inside the native event callbacks; listeners
 // run synchronously and may change the tree.

@@ -2,17 +2,24 @@
 
 #include "ui/Component.h"
 #include "ui/EventDispatcher.h"
+#include "ui/MenuSelectionManager.h"
 #include "ui/RepaintManager.h"
+#include "ui/ToolTipManager.h"
 #include "ui/TransitionManager.h"
 
 namespace ui {
 
 Global::Global()
     : eventDispatcher_(std::make_unique<EventDispatcher>()),
+      menuSelectionManager_(util::Ref<MenuSelectionManager>::adopt(new MenuSelectionManager())),
       repaintManager_(std::make_unique<RepaintManager>()),
+      toolTipManager_(std::make_unique<ToolTipManager>()),
       transitionManager_(std::make_unique<TransitionManager>()) {}
 
 Global::~Global() {
+  // First, while the tree it takes its tip out of still has every other service.
+  toolTipManager_.reset();
+  menuSelectionManager_ = nullptr;
   // Painting stops (its refresh thread joined) before anything it might paint loses its
   // services.
   repaintManager_.reset();

@@ -1,10 +1,9 @@
 #pragma once
 // The services of one native panel, shared by every component under it: the event
-// dispatcher (with the keyboard focus manager), the repaint manager that brings repaint and
-// revalidation requests to the screen, and the transition manager. A native panel owns its
+// dispatcher (with the keyboard focus manager), the menu selection manager that tracks the
+// open popup menus, the repaint manager that brings repaint and revalidation requests to
+// the screen, the tool-tip manager and the transition manager. A native panel owns its
 // Global; scripts may make one too.
-//
-// Known limits: the tool-tip and menu-selection managers are not part of the toolkit yet.
 //
 // Thread contract: user-interface thread only, construction and destruction included (the
 // managers schedule their timers on that thread's run loop). Destruction joins the repaint
@@ -14,12 +13,15 @@
 #include <memory>
 
 #include "ui/Object.h"
+#include "util/Ref.h"
 
 namespace ui {
 
 class Component;
 class EventDispatcher;
+class MenuSelectionManager;
 class RepaintManager;
+class ToolTipManager;
 class TransitionManager;
 
 class Global : public Object {
@@ -28,7 +30,10 @@ class Global : public Object {
   ~Global() override;
 
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  MenuSelectionManager* getMenuSelectionManager() const { return menuSelectionManager_.get(); }
   RepaintManager* getRepaintManager() const { return repaintManager_.get(); }
+  // Null while the Global is being destroyed.
+  ToolTipManager* getToolTipManager() const { return toolTipManager_.get(); }
   TransitionManager* getTransitionManager() const { return transitionManager_.get(); }
 
   // Forwarded to the repaint manager: (x, y, width, height) is in `component`'s coordinates.
@@ -39,7 +44,9 @@ class Global : public Object {
 
  private:
   std::unique_ptr<EventDispatcher> eventDispatcher_;
+  util::Ref<MenuSelectionManager> menuSelectionManager_;
   std::unique_ptr<RepaintManager> repaintManager_;
+  std::unique_ptr<ToolTipManager> toolTipManager_;
   std::unique_ptr<TransitionManager> transitionManager_;
 };
 

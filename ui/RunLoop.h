@@ -13,7 +13,8 @@
 //
 // Thread contract: everything on the bound thread, except quit(), which any thread may call
 // (with a pointer taken on the bound thread) and which never blocks. runFor and runUntil
-// block the bound thread in poll(); dispatch() blocks only as long as the sources and tasks.
+// block the bound thread in poll(), runModal until its flag is set; dispatch() blocks only
+// as long as the sources and tasks.
 //
 // Known limits: the loop lives until the process ends, so a plug-in module that is unloaded
 // and loaded again leaves one behind per load. Timers fire no closer than the loop turns.
@@ -78,6 +79,12 @@ class RunLoop {
   // quit() was called (false). Returns at once when the predicate already holds. Timers
   // and sources may start nested loops.
   virtual bool runUntil(std::function<bool()> const& predicate, double timeout) = 0;
+  // The nested loop of a modal window or panel: dispatches (event sources and due timers,
+  // so other panels keep painting and the modal content keeps its timers) and waits until
+  // `stopped` is true, with no timeout. quit() does not end it: a quit meant for an outer
+  // runUntil stays pending until that loop runs again. Returns at once when `stopped` is
+  // already true.
+  virtual void runModal(bool const& stopped) = 0;
 
   // Dispatches and waits for `seconds`, or until quit().
   void runFor(double seconds);

@@ -3,6 +3,7 @@
 #include "ui/Component.h"
 #include "ui/Container.h"
 #include "ui/NativePanel.h"
+#include "ui/Window.h"
 
 namespace ui {
 
@@ -45,6 +46,15 @@ NativePanel* Utilities::getNativePanel(Component const& c) {
   for (Component const* node = &c; node != nullptr; node = node->getParent()) {
     if (auto* panel = dynamic_cast<NativePanel const*>(node)) {
       return const_cast<NativePanel*>(panel);
+    }
+  }
+  return nullptr;
+}
+
+Window* Utilities::getWindow(Component const& c) {
+  for (Component const* node = &c; node != nullptr; node = node->getParent()) {
+    if (auto* window = dynamic_cast<Window const*>(node)) {
+      return const_cast<Window*>(window);
     }
   }
   return nullptr;

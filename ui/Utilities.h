@@ -14,6 +14,7 @@ namespace ui {
 
 class Component;
 class NativePanel;
+class Window;
 
 class Utilities {
  public:
@@ -26,6 +27,8 @@ class Utilities {
 
   // The first native panel among `c` and its ancestors; null when none is.
   static NativePanel* getNativePanel(Component const& c);
+  // The first toolkit window among `c` and its ancestors; null when none is.
+  static Window* getWindow(Component const& c);
 
   // From `from`'s coordinates to `to`'s; between different trees through the screen.
   static Point convertPoint(Component const& from, Point const& p, Component const& to);

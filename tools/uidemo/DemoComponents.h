@@ -1,13 +1,14 @@
 #pragma once
-// Small pieces the demonstration tree is made of: a framed border, a filled swatch and a
-// one-line caption. They paint with the colours they are given; the toolkit's real widgets
-// take theirs from the look-and-feel.
+// Small pieces the demonstration tree and the gallery are made of: a framed border, a filled
+// swatch, a one-line caption and a knob picture. They paint with the colours they are given;
+// the toolkit's real widgets take theirs from the look-and-feel.
 
 #include <string>
 
 #include "ui/Border.h"
 #include "ui/Color.h"
 #include "ui/Component.h"
+#include "ui/Icon.h"
 
 namespace uidemo {
 
@@ -43,6 +44,22 @@ class Caption : public ui::Component {
 
  private:
   std::string text_;
+};
+
+// A round knob of `size` units with its pointer at `angle` degrees (0 at three o'clock,
+// counter-clockwise): one picture of a dial's strip.
+class KnobIcon : public ui::Icon {
+ public:
+  KnobIcon(int size, float angle, bool enabled) : size_(size), angle_(angle), enabled_(enabled) {}
+
+  int getHeight() const override { return size_; }
+  int getWidth() const override { return size_; }
+  void paint(ui::Graphics& g, int x, int y) override;
+
+ private:
+  int size_;
+  float angle_;
+  bool enabled_;
 };
 
 }  // namespace uidemo

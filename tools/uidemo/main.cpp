@@ -1,9 +1,9 @@
-// uidemo: shows the demonstration component tree in a native panel inside a top-level X
-// window, until the window is closed. With --screenshot it instead waits until a few frames
-// have reached the screen, reads the window back from the X server and writes it as PNG.
-// Needs an X server (Xvfb will do).
+// uidemo: shows the demonstration component tree (or, with --gallery, every widget of the
+// toolkit) in a native panel inside a top-level X window, until the window is closed. With
+// --screenshot it instead waits until a few frames have reached the screen, reads the window
+// back from the X server and writes it as PNG. Needs an X server (Xvfb will do).
 //
-//   uidemo [--screenshot FILE.png] [--frames N] [--scale S]
+//   uidemo [--gallery] [--screenshot FILE.png] [--frames N] [--scale S]
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tools/uidemo/DemoTree.h"
+#include "tools/uidemo/Gallery.h"
 #include "ui/Global.h"
 #include "ui/ImageWriterPng.h"
 #include "ui/NativePanel.h"
@@ -26,12 +27,15 @@ struct Options {
   std::string screenshot;
   int frames = 5;
   int scale = 1;
+  bool gallery = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     bool const hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
+    if (std::strcmp(argv[i], "--gallery") == 0) {
+      options.gallery = true;
+    } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
       options.screenshot = argv[++i];
     } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
       options.frames = std::atoi(argv[++i]);
@@ -66,39 +70,48 @@ bool writeScreenshot(ui::RunLoop& loop, ui::NativePanel& panel, ui::x11::X11TopL
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options options;
-  if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: uidemo [--screenshot FILE.png] [--frames N] [--scale 1..4]\n");
-    return 2;
-  }
-  ui::RunLoop* loop = ui::RunLoop::getCurrent();
-  std::unique_ptr<ui::x11::X11TopLevelWindow> window =
-      loop ? ui::x11::X11TopLevelWindow::create("uidemo", uidemo::DemoTree::WIDTH * options.scale,
-                                                uidemo::DemoTree::HEIGHT * options.scale)
-           : nullptr;
+// Shows `Scene` (DemoTree or Gallery) until the window closes, or writes its screenshot.
+template <typename Scene>
+bool show(ui::RunLoop& loop, Options const& options) {
+  std::unique_ptr<ui::x11::X11TopLevelWindow> window = ui::x11::X11TopLevelWindow::create(
+      "uidemo", Scene::WIDTH * options.scale, Scene::HEIGHT * options.scale);
   if (!window) {
     std::fprintf(stderr, "uidemo: no window; is DISPLAY set to a running X server?\n");
-    return 1;
+    return false;
   }
   auto const panel = util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create());
   panel->setScale(options.scale);
   bool ok = false;
   {
-    uidemo::DemoTree tree(*panel);
+    Scene scene(*panel);
     if (window->setPanel(panel.get())) {
-      tree.start();
+      scene.start();
       if (options.screenshot.empty()) {
-        loop->runUntil([&] { return window->isCloseRequested(); }, std::numeric_limits<double>::infinity());
+        loop.runUntil([&] { return window->isCloseRequested(); }, std::numeric_limits<double>::infinity());
         ok = true;
       } else {
-        ok = writeScreenshot(*loop, *panel, *window, options);
+        ok = writeScreenshot(loop, *panel, *window, options);
       }
     }
     window.reset();
   }
   panel->dispose();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: uidemo [--gallery] [--screenshot FILE.png] [--frames N] [--scale 1..4]\n");
+    return 2;
+  }
+  ui::RunLoop* loop = ui::RunLoop::getCurrent();
+  if (loop == nullptr) {
+    std::fprintf(stderr, "uidemo: no run loop.\n");
+    return 1;
+  }
+  bool const ok = options.gallery ? show<uidemo::Gallery>(*loop, options) : show<uidemo::DemoTree>(*loop, options);
   return ok ? 0 : 1;
 }

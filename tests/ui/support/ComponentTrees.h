@@ -1,7 +1,8 @@
 #pragma once
 // Helpers for tests of the component tree: a root that stands in for a native panel (it can
 // draw, so its subtree is displayable, and it is a validate root), listeners and layouts
-// that record what reaches them, and construction of bare components.
+// that record what reaches them, construction of bare components and a search by name that
+// needs no path.
 
 #include <string>
 #include <vector>
@@ -30,10 +31,32 @@ util::Ref<T> make(Args&&... args) {
   return util::Ref<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
+// A bare component that asks for (width, height): the content of viewports and scroll panes.
+inline util::Ref<ui::Component> viewOf(int width, int height) {
+  util::Ref<ui::Component> view = make<ui::Component>();
+  view->setPreferredSize(width, height);
+  return view;
+}
+
 inline util::Ref<ui::Component> makeNamed(char const* name) {
   util::Ref<ui::Component> component = make<ui::Component>();
   component->setName(name);
   return component;
+}
+
+// The first component named `name` below (or at) `c`, depth first.
+inline ui::Component* findNamed(ui::Component& c, std::string const& name) {
+  if (name == c.getName()) {
+    return &c;
+  }
+  if (auto* container = dynamic_cast<ui::Container*>(&c)) {
+    for (unsigned int i = 0; i < container->getComponentCount(); ++i) {
+      if (ui::Component* found = findNamed(*container->getComponent(i), name)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
 }
 
 class RecordingComponentListener : public ui::ComponentListener {

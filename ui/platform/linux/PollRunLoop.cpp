@@ -109,6 +109,16 @@ bool PollRunLoop::runUntil(std::function<bool()> const& predicate, double timeou
   }
 }
 
+void PollRunLoop::runModal(bool const& stopped) {
+  while (!stopped) {
+    dispatch();
+    if (stopped) {
+      return;
+    }
+    wait(getTimerQueue().getTimeUntilNextTimer());
+  }
+}
+
 void PollRunLoop::wait(double seconds) {
   std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}};
   sources_.notify([&fds](EventSource* source) {

@@ -28,6 +28,7 @@ class PollRunLoop : public RunLoop {
   void quit() override;
   void removeEventSource(EventSource* source) override;
   bool runUntil(std::function<bool()> const& predicate, double timeout) override;
+  void runModal(bool const& stopped) override;
 
  private:
   explicit PollRunLoop(int wakeFd);

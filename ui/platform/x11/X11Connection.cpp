@@ -48,6 +48,11 @@ void X11Connection::release() {
   if (--users_ > 0) {
     return;
   }
+  // A listener may remove itself while it is told.
+  std::vector<CloseListener*> const listeners = closeListeners_;
+  for (CloseListener* listener : listeners) {
+    listener->connectionClosing();
+  }
   if (RunLoop* runLoop = RunLoop::getCurrent()) {
     runLoop->removeEventSource(this);
   }
@@ -61,6 +66,17 @@ void X11Connection::addWindow(::Window window, WindowHandler* handler) {
 
 void X11Connection::removeWindow(::Window window) {
   handlers_.erase(window);
+}
+
+void X11Connection::addCloseListener(CloseListener* listener) {
+  if (std::find(closeListeners_.begin(), closeListeners_.end(), listener) == closeListeners_.end()) {
+    closeListeners_.push_back(listener);
+  }
+}
+
+void X11Connection::removeCloseListener(CloseListener* listener) {
+  closeListeners_.erase(std::remove(closeListeners_.begin(), closeListeners_.end(), listener),
+                        closeListeners_.end());
 }
 
 void X11Connection::dispatchEvents() {

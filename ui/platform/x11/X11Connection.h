@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 
 #include <map>
+#include <vector>
 
 #include "ui/RunLoop.h"
 
@@ -33,6 +34,16 @@ class X11Connection : public RunLoop::EventSource {
     ~WindowHandler() = default;
   };
 
+  // Whoever keeps state on the server that lives as long as the connection (the clipboard).
+  class CloseListener {
+   public:
+    // Just before the display closes; it is still open.
+    virtual void connectionClosing() = 0;
+
+   protected:
+    ~CloseListener() = default;
+  };
+
   // The connection, opened on first use (auto-repeat made detectable, so a held key sends
   // presses only) and added to the run loop. Null (logged) off the user-interface thread or
   // without an X server. Each successful call is matched by one release().
@@ -43,6 +54,9 @@ class X11Connection : public RunLoop::EventSource {
   // Events for `window` go to `handler` until removeWindow().
   void addWindow(::Window window, WindowHandler* handler);
   void removeWindow(::Window window);
+  // Each listener is told once, when the last user lets go; it is not a user itself.
+  void addCloseListener(CloseListener* listener);
+  void removeCloseListener(CloseListener* listener);
 
   void dispatchEvents() override;
   int getFileDescriptor() const override { return ConnectionNumber(display_); }
@@ -54,6 +68,7 @@ class X11Connection : public RunLoop::EventSource {
   Display* display_;
   unsigned int users_ = 1;
   std::map<::Window, WindowHandler*> handlers_;
+  std::vector<CloseListener*> closeListeners_;
 };
 
 }  // namespace ui::x11

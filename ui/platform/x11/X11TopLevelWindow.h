@@ -4,7 +4,7 @@
 // manager's close request, and reads back what the window shows.
 //
 // Known limits: no decorations, types or transient owners are set; the toolkit's own
-// windows and dialogs are a separate, fuller class.
+// windows and dialogs are ui::Window over X11NativeWindow.
 //
 // Thread contract: user-interface thread only (it lives on the shared X11Connection).
 

@@ -23,6 +23,7 @@
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/EventTree.h"
 #include "tests/ui/support/ShownPanel.h"
+#include "tests/ui/support/XInputCodes.h"
 #include "ui/ComponentSearch.h"
 #include "ui/Global.h"
 #include "ui/platform/x11/X11TopLevelWindow.h"
@@ -32,19 +33,7 @@ namespace {
 using Log = std::vector<std::string>;
 using test::make;
 using test::ShownPanel;
-
-// evdev keycodes of a US keyboard, as Xvfb has them.
-constexpr unsigned int kKeyA = 38;
-constexpr unsigned int kKey1 = 10;
-constexpr unsigned int kKeySpace = 65;
-constexpr unsigned int kKeyReturn = 36;
-constexpr unsigned int kKeyTab = 23;
-constexpr unsigned int kKeyShift = 50;
-constexpr unsigned int kKeyControl = 37;
-
-constexpr unsigned int kLeftButton = 1;
-constexpr unsigned int kWheelUp = 4;
-constexpr unsigned int kWheelDown = 5;
+using namespace test::x_input;
 
 // Takes wheel events itself, as a scroll pane does, and logs what it takes.
 class WheelTaker : public ui::Container {

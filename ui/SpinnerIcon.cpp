@@ -1,0 +1,40 @@
+#include "ui/SpinnerIcon.h"
+
+#include <cmath>
+
+#include "ui/EventDispatcher.h"
+#include "ui/Graphics2d.h"
+
+namespace ui {
+
+int SpinnerIcon::getDiagonal() const {
+  if (!icon_) {
+    return 0;
+  }
+  double const width = icon_->getWidth();
+  double const height = icon_->getHeight();
+  return static_cast<int>(std::sqrt(width * width + height * height));
+}
+
+void SpinnerIcon::paint(Graphics& g, int x, int y) {
+  auto* g2 = dynamic_cast<Graphics2d*>(&g);
+  if (!icon_ || g2 == nullptr) {
+    return;
+  }
+  double turn = EventDispatcher::getCurrentEventTime();
+  turn -= std::floor(turn);
+  if (stepCount_ != 0) {
+    turn = std::floor(turn * stepCount_) / stepCount_;
+  }
+  // Restored afterwards: whoever paints the icon (a label) goes on drawing in its own space.
+  AffineTransform const saved = g2->getTransform();
+  float const halfDiagonal = static_cast<float>(getWidth()) * 0.5f;
+  g2->translate(static_cast<float>(x) + halfDiagonal, static_cast<float>(y) + halfDiagonal);
+  g2->transform(AffineTransform::getRotateInstance(turn * 360.0));
+  g2->translate(-0.5f * static_cast<float>(icon_->getWidth()),
+                -0.5f * static_cast<float>(icon_->getHeight()));
+  icon_->paint(g, 0, 0);
+  g2->setTransform(saved);
+}
+
+}  // namespace ui
