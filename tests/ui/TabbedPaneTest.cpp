@@ -228,11 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"PastTheTabs", Point(151, 5), -1}, HitCase{"BelowTheStrip", Point(10, 16), -1}),
     [](testing::TestParamInfo<HitCase> const& info) { return std::string(info.param.name); });
 
-TEST_F(TabbedPaneTest, TabBoundsAreFixedCells) {
+TEST_F(TabbedPaneTest, TabsAreFiftyWideUnlessATitleNeedsMore) {
   EXPECT_EQ(pane->getBoundsAt(2), Rectangle(100, 0, 50, 15));
   EXPECT_EQ(pane->getTabRunCount(), 1);
   pane->setTabPlacement(ui::TAB_PLACEMENT_LEFT);
   EXPECT_EQ(pane->getBoundsAt(2), Rectangle(100, 0, 50, 15));
+}
+
+TEST(TabbedPaneTitleTest, ATabGrowsToHoldItsTitle) {
+  // Measured by the recorder's stand-in font: 7 units a character.
+  util::Ref<test::MeasuredRoot> root = make<test::MeasuredRoot>();
+  util::Ref<TabbedPane> pane = make<TabbedPane>();
+  root->add(pane.get());
+  for (char const* title : {"Meter", "Loudness range", "About"}) {
+    pane->add(makeNamed(title).get(), title, nullptr);
+  }
+  // "Meter" (35) fits 50; "Loudness range" (98) gets 6 units on each side and pushes the
+  // next tab along, so no title is cut.
+  EXPECT_EQ(pane->getBoundsAt(0), Rectangle(0, 0, 50, 15));
+  EXPECT_EQ(pane->getBoundsAt(1), Rectangle(50, 0, 110, 15));
+  EXPECT_EQ(pane->getBoundsAt(2), Rectangle(160, 0, 50, 15));
+  EXPECT_EQ(pane->indexAtLocation(159, 5), 1);
+  EXPECT_EQ(pane->indexAtLocation(161, 5), 2);
 }
 
 TEST_F(TabbedPaneTest, APressOnATabSelectsItButNotOneInsideAPage) {
