@@ -38,3 +38,22 @@ function(zuva_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "ZUVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZUVA_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# zuva_swig_lua(OUT INTERFACE file.i): generates the Lua wrapper of a script module at build
+# time into the build tree (never committed) and names it in OUT. The wrapper compiles with
+# warnings silenced, for that file only: it is SWIG's code, not ours. Call it in the folder
+# whose target compiles the wrapper (source properties are per folder).
+function(zuva_swig_lua out interface)
+  find_package(SWIG 4.0 REQUIRED)
+  get_filename_component(name ${interface} NAME_WE)
+  get_filename_component(source ${interface} ABSOLUTE)
+  set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/swig/${name}Lua.cxx)
+  add_custom_command(OUTPUT ${wrapper}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/swig
+    COMMAND ${SWIG_EXECUTABLE} -lua -c++ -I${PROJECT_SOURCE_DIR} -MD -MF ${wrapper}.d -o ${wrapper} ${source}
+    MAIN_DEPENDENCY ${source}
+    DEPFILE ${wrapper}.d
+    COMMENT "SWIG: Lua wrapper of ${interface}")
+  set_source_files_properties(${wrapper} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-w")
+  set(${out} ${wrapper} PARENT_SCOPE)
+endfunction()

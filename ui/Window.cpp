@@ -41,6 +41,23 @@ Window::~Window() {
 }
 
 void Window::releaseNativeWindow() {
+  releasePanel();
+  nativeWindow_.reset();
+}
+
+void Window::replacePanel(NativePanel* panel) {
+  util::Ref<NativePanel> const fresh(panel);
+  releasePanel();
+  panel_ = fresh;
+  if (panel_) {
+    Container::add(panel_.get(), 0, nullptr);
+    if (nativeWindow_) {
+      nativeWindow_->setPanel(panel_.get());
+    }
+  }
+}
+
+void Window::releasePanel() {
   util::Ref<NativePanel> const panel = std::move(panel_);
   if (nativeWindow_) {
     nativeWindow_->setPanel(nullptr);
@@ -50,7 +67,6 @@ void Window::releaseNativeWindow() {
     Container::remove(0u);
     panel->dispose();
   }
-  nativeWindow_.reset();
 }
 
 void Window::add(Component* component, unsigned int index, void const* constraints) {

@@ -114,6 +114,9 @@ class Window : public Container, private NativeWindow::Delegate {
 
   // Delivers a window event to the listeners; the window is held for the delivery.
   void fireWindowEvent(unsigned int id);
+  // Shows `panel` (retained; may be null) in place of the current one, which is taken out,
+  // disposed and released: for windows whose content a panel of their own makes.
+  void replacePanel(NativePanel* panel);
 
  private:
   void nativeWindowChanged(unsigned int windowEventId) override;
@@ -121,6 +124,8 @@ class Window : public Container, private NativeWindow::Delegate {
   void nativeWindowCloseRequested() override;
   // Takes the panel out and destroys the native window, reporting nothing.
   void releaseNativeWindow();
+  // Takes the panel out of the window and the native window, disposes and releases it.
+  void releasePanel();
 
   util::ListenerList<WindowListener> windowListeners_;
   std::unique_ptr<NativeWindow> nativeWindow_;

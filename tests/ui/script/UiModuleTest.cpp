@@ -1,0 +1,295 @@
+// The "ui" module as scripts use it: every wrapped class is reachable, objects are made and
+// used, casts test the class, constants hold the toolkit's values, raw addresses are refused
+// and an event handed to a script dies with its call. Run under AddressSanitizer, it also
+// checks that nothing a script touches is freed early or leaked.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <lua.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ui/script/ScriptRunner.h"
+#include "ui/ActionEvent.h"
+#include "ui/Button.h"
+#include "ui/script/ScriptModules.h"
+
+namespace {
+
+std::string readSource(std::string const& relative) {
+  char const* root = std::getenv("ZUVA_SOURCE_DIR");
+  std::ifstream file(std::string(root ? root : ".") + "/" + relative);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The text after each occurrence of `prefix` up to the first character outside `allowed`.
+std::vector<std::string> wordsAfter(std::string const& text, std::string const& prefix, char const* allowed) {
+  std::vector<std::string> words;
+  for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+    size_t const start = at + prefix.size();
+    words.push_back(text.substr(start, text.find_first_not_of(allowed, start) - start));
+  }
+  return words;
+}
+
+// The classes declared at namespace level (unindented, with a body or bases) in every header
+// the module's interfaces include, less those the interfaces ignore by name.
+std::vector<std::string> wrappedClassNames() {
+  char const* const name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::set<std::string> headers;
+  std::set<std::string> ignored;
+  for (char const* interface :
+       {"ui/script/Ui.i", "ui/script/UiValues.i", "ui/script/UiEvents.i", "ui/script/UiComponents.i"}) {
+    std::string const text = readSource(interface);
+    for (std::string const& header : wordsAfter(text, "\n%include \"ui/", name)) {
+      headers.insert("ui/" + header + ".h");
+    }
+    for (std::string const& ignore : wordsAfter(text, "\n%ignore ui::", name)) {
+      if (text.find("\n%ignore ui::" + ignore + ";") != std::string::npos) {
+        ignored.insert(ignore);
+      }
+    }
+  }
+  std::vector<std::string> names;
+  for (std::string const& header : headers) {
+    std::string const text = readSource(header);
+    for (char const* keyword : {"\nclass ", "\nstruct "}) {
+      for (std::string const& found : wordsAfter(text, keyword, name)) {
+        size_t const after = text.find(keyword + found) + std::string(keyword).size() + found.size();
+        bool const defined = text.compare(after, 2, " :") == 0 || text.compare(after, 2, " {") == 0;
+        if (defined && !ignored.count(found)) {
+          names.push_back(found);
+        }
+      }
+    }
+  }
+  return names;
+}
+
+class UiModuleTest : public ::testing::Test {
+ protected:
+  UiModuleTest() {
+    EXPECT_TRUE(ui::openUtilModule(runner_.state()));
+    EXPECT_TRUE(ui::openUiModule(runner_.state()));
+  }
+
+  bool run(std::string const& text) { return runner_.run(text); }
+  std::string message() const { return runner_.message(); }
+
+  test::ScriptRunner runner_;
+};
+
+TEST_F(UiModuleTest, EveryWrappedClassIsReachable) {
+  std::vector<std::string> const names = wrappedClassNames();
+  // The interfaces wrap the toolkit's widgets, values and events: far more than a handful.
+  ASSERT_GT(names.size(), 100u);
+  std::string list = "names = {";
+  for (std::string const& name : names) {
+    list += "'" + name + "',";
+  }
+  ASSERT_TRUE(run(list + "}")) << message();
+  EXPECT_TRUE(
+      run("local missing = {}\n"
+          "for _, name in ipairs(names) do\n"
+          "  if ui[name] == nil then missing[#missing + 1] = name end\n"
+          "end\n"
+          "assert(#missing == 0, 'missing: ' .. table.concat(missing, ', '))"))
+      << message();
+}
+
+TEST_F(UiModuleTest, EveryCastIsAFunction) {
+  EXPECT_TRUE(run(R"(
+    local names = { 'AbstractButton', 'Button', 'CheckBox', 'Container', 'Dial', 'Dialog', 'Frame',
+                    'Label', 'MenuItem', 'Panel', 'PopupMenu', 'ScrollPane', 'TabbedPane', 'TextField',
+                    'ToggleButton', 'Viewport', 'Window', 'AbsoluteLayout', 'BorderLayout', 'BoxLayout',
+                    'CardLayout', 'FlowLayout', 'GridLayout', 'RootLayout', 'ScrollPaneLayout',
+                    'TabbedPaneLayout', 'ViewportLayout' }
+    for _, name in ipairs(names) do
+      assert(type(ui['castTo' .. name]) == 'function', name)
+    end
+  )")) << message();
+}
+
+struct ScriptCase {
+  char const* name;
+  char const* text;
+};
+
+std::vector<ScriptCase> const cases = {
+    {"panel with a border layout",
+     "local panel = ui.Panel()\nlocal layout = ui.BorderLayout()\npanel:setLayout(layout)\n"
+     "local north, centre = ui.Button('north'), ui.Button('centre')\n"
+     "panel:addWithLocation(north, ui.BORDER_LAYOUT_LOCATION_NORTH)\npanel:add(centre)\n"
+     "assert(panel:getComponentCount() == 2)\n"
+     // A button's component part lies past its listener part: compare through the cast.
+     "assert(kova_equals(ui.castToButton(panel:getComponent(0)), north))\n"
+     "assert(kova_equals(north:getParent(), panel))\n"
+     "assert(kova_equals(panel:getLayout(), layout))\n"
+     "assert(kova_equals(ui.castToBorderLayout(panel:getLayout()), layout))\n"
+     "assert(ui.castToFlowLayout(panel:getLayout()) == nil)"},
+    {"button action command",
+     "local b = ui.Button('OK')\nassert(b:getText() == 'OK')\n"
+     "b:setActionCommand('confirm')\nassert(b:getActionCommand() == 'confirm')\n"
+     "assert(kova_type(b) == 'ui::Button *')"},
+    {"colours",
+     "local c = ui.Color(0.5, 0.25, 0, 1)\nassert(c == ui.Color(0.5, 0.25, 0, 1))\n"
+     "assert(not (c == ui.Color()))\n"
+     "local b = c:brighter()\nassert(math.abs(b:getRed() - 0.6) < 1e-6 and b:getAlpha() == 1)\n"
+     "assert(b:darker() == c)\n"
+     "assert(ui.Color(0xff0000, false) == ui.Color(1, 0, 0, 1))\n"
+     "assert(kova_type(c:clone()) == 'ui::Color *')"},
+    {"rectangles",
+     "local r = ui.Rectangle(10, 20, 30, 40)\n"
+     "assert(r:contains(10, 20) and r:contains(40, 60))\n"
+     "assert(not r:contains(40.5, 30))\nassert(r:contains(ui.Point(25.5, 30)))\n"
+     "assert(r:getIntersection(ui.Rectangle(0, 0, 20, 30)) == ui.Rectangle(10, 20, 10, 10))"},
+    {"casts",
+     "local b, l = ui.Button('b'), ui.Label('l')\n"
+     "assert(kova_equals(ui.castToButton(b), b))\nassert(ui.castToButton(l) == nil)\n"
+     "assert(kova_type(ui.castToButton(b)) == 'ui::Button *')\n"
+     "assert(kova_type(ui.castToAbstractButton(b)) == 'ui::AbstractButton *')\n"
+     "assert(ui.castToContainer(ui.Panel()) ~= nil)\nassert(ui.castToLabel(nil) == nil)"},
+    {"constants",
+     "assert(ui.ALIGN_HORIZONTAL_LEFT == 1)\n"
+     "assert(ui.BORDER_LAYOUT_LOCATION_NORTH == 2)\n"
+     "assert(ui.FOCUS_EVENT_TYPE_GAINED == 8 and ui.MOUSE_EVENT_TYPE_PRESSED == 24)\n"
+     "assert(ui.KeyEvent_KEY_TAB == 48)\n"
+     "assert(ui.Dimension_MAX_WIDTH == 1000000 and ui.Dimension.MAX_WIDTH == 1000000)\n"
+     "assert(ui.RootPane_CONTENT_LAYER == -30000 and ui.PopupMenu.POPUP_LAYER == 300)"},
+    {"statics both ways",
+     "local t = ui.AffineTransform.getTranslateInstance(3, 4)\n"
+     "assert(t:getTranslateX() == 3)\n"
+     "assert(ui.AffineTransform_getScaleInstance(2, 5):getScaleY() == 5)"},
+    {"fonts",
+     "local f = ui.Font('SansSerif', ui.FONT_STYLE_BOLD, 12)\n"
+     "assert(f:isBold() and not f:isItalic() and f:getSize() == 12)\n"
+     "local g = f:deriveFontWithSize(20)\n"  // a new font the script owns
+     "assert(g:getFamily() == 'SansSerif' and g:getSize() == 20 and g:isBold())\n"
+     "assert(ui.Font.createFont('/nonexistent.ttf') == nil)"},
+    {"layered children",
+     "local pane = ui.LayeredPane()\nlocal low, high = ui.Label('low'), ui.Label('high')\n"
+     "pane:addToLayer(low, 1)\npane:addToLayer(high, 5)\n"
+     "assert(kova_equals(pane:getComponent(0), high))"},
+    {"collection keeps what a container holds",
+     "local panel = ui.Panel()\ndo panel:add(ui.Button('kept')) end\ncollectgarbage()\n"
+     "assert(ui.castToButton(panel:getComponent(0)):getText() == 'kept')"},
+};
+
+class UiModuleCaseTest : public UiModuleTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(UiModuleCaseTest, RunsAsScriptsExpect) {
+  EXPECT_TRUE(run(GetParam().text)) << message();
+  EXPECT_TRUE(runner_.messages().empty()) << message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UiModuleCaseTest, ::testing::ValuesIn(cases),
+                         [](::testing::TestParamInfo<ScriptCase> const& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             c = c == ' ' ? '_' : c;
+                           }
+                           return name;
+                         });
+
+TEST_F(UiModuleTest, StaticConstantsAreImmutable) {
+  for (char const* assignment : {"ui.Dimension_MAX_WIDTH = 1", "ui.Dimension.MAX_WIDTH = 1"}) {
+    SCOPED_TRACE(assignment);
+    EXPECT_FALSE(run(assignment));
+    EXPECT_NE(message().find("This variable is immutable"), std::string::npos) << message();
+  }
+  EXPECT_TRUE(run("assert(ui.Dimension_MAX_WIDTH == 1000000)")) << message();
+}
+
+TEST_F(UiModuleTest, RefusesWhatIsNoWrappedObject) {
+  // A raw address can only come from C code; here it is the state's own light userdata. It is
+  // refused like a file handle of the io library, for pointers and references alike.
+  lua_State* lua = runner_.state().getLuaState();
+  static int somewhere = 0;
+  lua_pushlightuserdata(lua, &somewhere);
+  lua_setglobal(lua, "raw");
+  struct Case {
+    char const* call;  // "%s" stands for the foreign value
+    char const* message;
+  };
+  std::vector<Case> const cases = {
+      {"ui.Panel():setLayout(%s)",
+       "script:1: Error in ui::Container::setLayout (arg 2), expected 'ui::LayoutManager *'"},
+      {"ui.Rectangle():intersects(%s)",
+       "script:1: Error in Rectangle_intersects (arg 2), expected 'ui::Rectangle *'"},
+      // A method reached through an object, then called on something else.
+      {"local getText = ui.Label('l').getText\ngetText(%s)",
+       "script:2: Error in ui::Label::getText (arg 1), expected 'ui::Label const *'"},
+  };
+  for (Case const& c : cases) {
+    for (std::string const foreign : {"raw", "io.stdout"}) {
+      std::string text = c.call;
+      text.replace(text.find("%s"), 2, foreign);
+      SCOPED_TRACE(text);
+      EXPECT_FALSE(run(text));
+      EXPECT_EQ(message(), std::string(c.message) + " got 'userdata (unknown type)'");
+    }
+  }
+  // Nil is no object to call a method on.
+  EXPECT_FALSE(run("local getText = ui.Label('l').getText\ngetText(nil)"));
+  EXPECT_EQ(message(), "script:2: Error in Label_getText (arg 1), expected 'ui::Label const *' got 'nil'");
+  EXPECT_FALSE(run("ui.castToButton(ui.Label('l'), 1)"));
+  EXPECT_EQ(message(), "script:1: Error in ui::castToButton expected 1..1 args, got 2");
+}
+
+TEST_F(UiModuleTest, AKeptEventExpiresWithItsCall) {
+  ASSERT_TRUE(
+      run("function onAction(event)\n"
+          "  kept = event\n"
+          "  command = event:getActionCommand()\n"
+          "  source = event:getSource()\n"
+          "  getActionCommand = event.getActionCommand\n"
+          "end"));
+  ui::Button* button = new ui::Button("b");
+  {
+    ui::ActionEvent event(button, 0.0, 0, "go");
+    EXPECT_TRUE(ui::callScriptFunction(runner_.state(), "onAction", "_p_ui__ActionEvent", &event));
+  }
+  EXPECT_TRUE(run("assert(command == 'go')\nassert(kova_type(source) == 'ui::Object *')")) << message();
+  struct Case {
+    char const* text;
+    char const* message;
+  };
+  std::vector<Case> const uses = {
+      {"kept:getActionCommand()", "script:1: Error: the event is valid only during its callback"},
+      {"kept.x = 1", "script:1: Error: the event is valid only during its callback"},
+      {"getActionCommand(kept)",
+       "script:1: Error in ui::ActionEvent::getActionCommand (arg 1), expected 'ui::ActionEvent const *' got "
+       "'userdata (unknown type)'"},
+  };
+  for (Case const& c : uses) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(run(c.text));
+    EXPECT_EQ(message(), c.message);
+  }
+  EXPECT_TRUE(
+      run("assert(kova_type(kept) == 'userdata (unknown type)')\nassert(getmetatable(kept) == false)"))
+      << message();
+  util::release(button);
+}
+
+TEST_F(UiModuleTest, ACallbackErrorIsLoggedAndAnsweredWithFalse) {
+  ui::ActionEvent event(nullptr, 0.0, 0, nullptr);
+  EXPECT_FALSE(ui::callScriptFunction(runner_.state(), "undefinedFunction", "_p_ui__ActionEvent", &event));
+  EXPECT_NE(message().find("attempt to call a nil value"), std::string::npos) << message();
+  ASSERT_TRUE(run("function fails(event) error('refused ' .. tostring(event:getActionCommand())) end"));
+  EXPECT_FALSE(ui::callScriptFunction(runner_.state(), "fails", "_p_ui__ActionEvent", &event));
+  EXPECT_NE(message().find("refused nil"), std::string::npos) << message();
+  // A class no module knows: nothing is called.
+  ASSERT_TRUE(run("function counts() called = true end"));
+  EXPECT_FALSE(ui::callScriptFunction(runner_.state(), "counts", "_p_ui__Nothing", &event));
+  EXPECT_TRUE(run("assert(called == nil)")) << message();
+  EXPECT_EQ(lua_gettop(runner_.state().getLuaState()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// What every script module of the toolkit shares: included first by each module's interface.
+//
+// - Every call into program code is a protected boundary: a C++ exception becomes a script
+//   error at the calling line, never an unwind through the interpreter's C frames.
+// - Collecting a script-owned object of a reference-counted class drops the script's
+//   reference instead of deleting it, so program code that retained it keeps a live object.
+// - Returned C strings of functions marked %newobject were made with malloc.
+// - The two global helpers are kova_type and kova_equals (defined below, safe with any value);
+//   each module's init removes the runtime's own swig_type and swig_equals globals, so no
+//   swig_ name is left to scripts. The modules share one type table, so classes of one module
+//   are accepted by the others.
+//
+// Known limits: SWIG registers class metatables under the class name without its namespace,
+// so two exposed classes of one name in different namespaces would collide. Disowning an
+// object of a reference-counted class hands its creation reference to nobody: program code
+// that retained it keeps it alive for good, so scripts should leave such objects owned.
+
+%{
+#include <exception>
+
+#include "util/RefCount.h"
+%}
+
+%exception {
+  try {
+    $action
+  } catch (std::exception const& e) {
+    SWIG_Lua_pushferrstring(L, "Error in %s: %s", "$decl", e.what());
+    SWIG_fail;
+  } catch (...) {
+    SWIG_Lua_pushferrstring(L, "Error in %s: unknown exception", "$decl");
+    SWIG_fail;
+  }
+}
+
+// RefCount is known to SWIG, not wrapped: scripts meet it only through derived classes, whose
+// collection then releases (the feature is inherited).
+%feature("unref") util::RefCount "util::release($this);"
+%warnfilter(401) util::RefCount;
+%import "util/RefCount.h"
+
+%typemap(newfree) char* "free($1);"
+
+// Serves a static constant member as a read-only variable (Class.NAME in the class table and
+// Class_NAME in the module) that refuses assignment, instead of a plain number that a script
+// could overwrite. SWIG folds members with a visible value into constants, so the member is
+// ignored and a valueless stand-in under the same script name takes its place.
+// Mangled is the class's qualified name with "::" spelled "_" (util_IndexMap).
+%define KOVA_READONLY_STATIC(Class, Mangled, Type, Name)
+%ignore Class::Name;
+%rename(Name) Class::kova_##Name;
+%extend Class {
+  static Type const kova_##Name;
+}
+%{
+static inline Type Mangled##_kova_##Name##_get() { return Class::Name; }
+%}
+%enddef
+
+// SWIG's runtime takes any userdata for a wrapped object and reads its own header from it,
+// so a file handle of the io library (or a newproxy() block) passed to a binding, to the type
+// and equality helpers or to a metamethod fetched with getmetatable was read and written out
+// of bounds. Here a wrapped object is recognised before it is read: argument checks and error
+// texts go through kova_isptrtype and kova_typename, the helpers are our own, and the class
+// metatables are sealed (getmetatable answers false) with a checking __disown.
+%header %{
+/* The position of the nearest calling script line ("chunk:line: "). SWIG's own texts take the
+   caller's frame, which for a constructor is the C proxy behind the class table's __call and
+   gives no position at all. */
+SWIGINTERN void kova_where(lua_State* L) {
+  lua_Debug frame;
+  int level;
+  for (level = 1; lua_getstack(L, level, &frame); ++level) {
+    lua_getinfo(L, "Sl", &frame);
+    if (frame.currentline > 0) {
+      lua_pushfstring(L, "%s:%d: ", frame.short_src, frame.currentline);
+      return;
+    }
+  }
+  lua_pushliteral(L, "");
+}
+
+SWIGINTERN void kova_pusherrstring(lua_State* L, const char* text) {
+  kova_where(L);
+  lua_pushstring(L, text);
+  lua_concat(L, 2);
+}
+
+SWIGINTERN void kova_pushferrstring(lua_State* L, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  kova_where(L);
+  lua_pushvfstring(L, format, arguments);
+  va_end(arguments);
+  lua_concat(L, 2);
+}
+
+/* A full userdata made by the bindings: big enough for SWIG's header, and either without a
+   metatable (an opaque pointer type) or with the class metatable SWIG registered under the
+   class name that metatable carries. Scripts cannot forge either. */
+SWIGINTERN int kova_is_wrapped(lua_State* L, int index) {
+  int wrapped = 0;
+  if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(swig_lua_userdata)) {
+    return 0;
+  }
+  if (!lua_getmetatable(L, index)) {
+    return 1;
+  }
+  lua_pushstring(L, ".type");
+  lua_rawget(L, -2);
+  if (lua_type(L, -1) == LUA_TSTRING) {
+    SWIG_Lua_get_class_metatable(L, lua_tostring(L, -1));
+    wrapped = lua_rawequal(L, -1, -3);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 2);
+  return wrapped;
+}
+
+/* What a pointer parameter accepts: a wrapped object, a raw address or nil. */
+SWIGINTERN int kova_isptrtype(lua_State* L, int index) {
+  return lua_isnil(L, index) || lua_islightuserdata(L, index) || kova_is_wrapped(L, index);
+}
+
+SWIGINTERN const char* kova_typename(lua_State* L, int index) {
+  if (kova_is_wrapped(L, index)) {
+    return SWIG_Lua_typename(L, index);
+  }
+  return lua_isuserdata(L, index) ? "userdata (unknown type)" : lua_typename(L, lua_type(L, index));
+}
+
+/* The address a userdata stands for: the wrapped object's, a raw address, or the block of a
+   userdata from elsewhere (which then equals only itself). */
+SWIGINTERN void* kova_address(lua_State* L, int index) {
+  return kova_is_wrapped(L, index) ? ((swig_lua_userdata*)lua_touserdata(L, index))->ptr : lua_touserdata(L, index);
+}
+
+SWIGINTERN int kova_type(lua_State* L) {
+  lua_pushstring(L, kova_typename(L, 1));
+  return 1;
+}
+
+SWIGINTERN int kova_equals(lua_State* L) {
+  if (!lua_isuserdata(L, 1) || !lua_isuserdata(L, 2)) {
+    return 0;
+  }
+  lua_pushboolean(L, kova_address(L, 1) == kova_address(L, 2));
+  return 1;
+}
+
+SWIGINTERN int kova_disown(lua_State* L) {
+  if (!kova_is_wrapped(L, 1)) {
+    kova_pushferrstring(L, "Error in __disown (arg 1), expected a wrapped object got '%s'", kova_typename(L, 1));
+    return lua_error(L);
+  }
+  ((swig_lua_userdata*)lua_touserdata(L, 1))->own = 0;
+  return 0;
+}
+
+/* Seals every class metatable registered so far; opening each module seals its own. */
+SWIGINTERN void kova_seal_classes(lua_State* L) {
+  SWIG_Lua_get_class_registry(L);
+  lua_pushnil(L);
+  while (lua_next(L, -2)) {
+    if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1) && lua_tostring(L, -2)[0] != '.') {
+      lua_pushstring(L, "__metatable");
+      lua_pushboolean(L, 0);
+      lua_rawset(L, -3);
+      lua_pushstring(L, ".fn");
+      lua_rawget(L, -2);
+      if (lua_istable(L, -1)) {
+        lua_pushstring(L, "__disown");
+        lua_pushcfunction(L, kova_disown);
+        lua_rawset(L, -3);
+      }
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+}
+
+/* Every error text the wrappers make from here on starts at the script's line. */
+#define SWIG_Lua_pusherrstring kova_pusherrstring
+#define SWIG_Lua_pushferrstring kova_pushferrstring
+#undef SWIG_isptrtype
+#define SWIG_isptrtype(L, I) kova_isptrtype(L, I)
+#undef SWIG_fail_arg
+#define SWIG_fail_arg(func_name, argnum, type)                                                            \
+  {                                                                                                       \
+    kova_pushferrstring(L, "Error in %s (arg %d), expected '%s' got '%s'", func_name, argnum, type, \
+                        kova_typename(L, argnum));                                                    \
+    goto fail;                                                                                            \
+  }
+%}
+
+%init %{
+  lua_pushcfunction(L, kova_type);
+  lua_setglobal(L, "kova_type");
+  lua_pushcfunction(L, kova_equals);
+  lua_setglobal(L, "kova_equals");
+  lua_pushnil(L);
+  lua_setglobal(L, "swig_type");
+  lua_pushnil(L);
+  lua_setglobal(L, "swig_equals");
+  kova_seal_classes(L);
+%}
