@@ -1,12 +1,15 @@
 // uidemo: shows the demonstration component tree (or, with --gallery, every widget of the
-// toolkit) in a native panel inside a top-level X window, until the window is closed. With
-// --screenshot it instead waits until a few frames have reached the screen, reads the window
-// back from the X server and writes it as PNG. Needs an X server (Xvfb will do).
+// toolkit, or a UI document read from FILE.xml with its scripts run) in a native panel inside
+// a top-level X window, until the window is closed. With --screenshot it instead waits until a
+// few frames have reached the screen, reads the window back from the X server and writes it
+// as PNG. Needs an X server (Xvfb will do). A document's scripts print to standard output;
+// the log goes to standard error.
 //
-//   uidemo [--gallery] [--screenshot FILE.png] [--frames N] [--scale S]
+//   uidemo [--gallery | FILE.xml] [--screenshot FILE.png] [--frames N] [--scale S]
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -14,11 +17,13 @@
 
 #include "tools/uidemo/DemoTree.h"
 #include "tools/uidemo/Gallery.h"
+#include "ui/Document.h"
 #include "ui/Global.h"
 #include "ui/ImageWriterPng.h"
 #include "ui/NativePanel.h"
 #include "ui/RepaintManager.h"
 #include "ui/RunLoop.h"
+#include "ui/XmlReader.h"
 #include "ui/platform/x11/X11TopLevelWindow.h"
 
 namespace {
@@ -28,6 +33,7 @@ struct Options {
   int frames = 5;
   int scale = 1;
   bool gallery = false;
+  std::string document;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -41,9 +47,14 @@ bool parse(int argc, char** argv, Options& options) {
       options.frames = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--scale") == 0 && hasValue) {
       options.scale = std::atoi(argv[++i]);
+    } else if (argv[i][0] != '-' && options.document.empty()) {
+      options.document = argv[i];
     } else {
       return false;
     }
+  }
+  if (options.gallery && !options.document.empty()) {
+    return false;
   }
   return options.frames > 0 && options.scale >= 1 && options.scale <= 4;
 }
@@ -99,12 +110,45 @@ bool show(ui::RunLoop& loop, Options const& options) {
   return ok;
 }
 
+// Shows the document at options.document, its window at the size its content prefers.
+bool showDocument(ui::RunLoop& loop, Options const& options) {
+  ui::Document document(ui::kPlatformPeerType);
+  ui::NativePanel* panel = document.getNativePanel();
+  if (panel == nullptr || !ui::XmlReader(options.document.c_str(), &document).read()) {
+    std::fprintf(stderr, "uidemo: cannot read the document %s.\n", options.document.c_str());
+    return false;
+  }
+  ui::Dimension const preferred = panel->getContentPane()->getPreferredSize();
+  // A document that leaves its size to its layouts may prefer next to nothing.
+  int const width = std::max(static_cast<int>(preferred.width), 200);
+  int const height = std::max(static_cast<int>(preferred.height), 120);
+  std::unique_ptr<ui::x11::X11TopLevelWindow> window =
+      ui::x11::X11TopLevelWindow::create(options.document.c_str(), width * options.scale, height * options.scale);
+  if (!window) {
+    std::fprintf(stderr, "uidemo: no window; is DISPLAY set to a running X server?\n");
+    return false;
+  }
+  panel->setScale(options.scale);
+  bool ok = false;
+  if (window->setPanel(panel)) {
+    if (options.screenshot.empty()) {
+      loop.runUntil([&] { return window->isCloseRequested(); }, std::numeric_limits<double>::infinity());
+      ok = true;
+    } else {
+      ok = writeScreenshot(loop, *panel, *window, options);
+    }
+  }
+  // The window lets go of the panel before the document disposes of it.
+  window.reset();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: uidemo [--gallery] [--screenshot FILE.png] [--frames N] [--scale 1..4]\n");
+    std::fprintf(stderr, "usage: uidemo [--gallery | FILE.xml] [--screenshot FILE.png] [--frames N] [--scale 1..4]\n");
     return 2;
   }
   ui::RunLoop* loop = ui::RunLoop::getCurrent();
@@ -112,6 +156,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "uidemo: no run loop.\n");
     return 1;
   }
-  bool const ok = options.gallery ? show<uidemo::Gallery>(*loop, options) : show<uidemo::DemoTree>(*loop, options);
+  bool const ok = !options.document.empty() ? showDocument(*loop, options)
+                  : options.gallery         ? show<uidemo::Gallery>(*loop, options)
+                                            : show<uidemo::DemoTree>(*loop, options);
   return ok ? 0 : 1;
 }
