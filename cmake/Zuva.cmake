@@ -6,6 +6,15 @@ if(ZUVA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(ZUVA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_C_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZUVA_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  # Every library carries libFuzzer's coverage hooks; only the targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(ZUVA_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
@@ -56,4 +65,30 @@ function(zuva_swig_lua out interface)
     COMMENT "SWIG: Lua wrapper of ${interface}")
   set_source_files_properties(${wrapper} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-w")
   set(${out} ${wrapper} PARENT_SCOPE)
+endfunction()
+
+# zuva_fuzz_target(NAME SOURCES... [LINK libs...] CORPUS dir [RUNS n]): a libFuzzer executable
+# (ZUVA_FUZZ builds only) with its checked-in seed corpus, registered with CTest as a short run
+# over that corpus: n inputs (default 20000; choose n for well under a minute; 0 replays the
+# seeds alone), with a fixed seed. New inputs go to the build tree, never into the
+# seeds; a crashing input is written there too, as crash-<hash>. Per-input leak checks are off
+# (a target may keep state between inputs); the leak check at exit remains.
+function(zuva_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;LINK" ${ARGN})
+  if(NOT ARG_CORPUS)
+    message(FATAL_ERROR "zuva_fuzz_target(${name}): CORPUS is required")
+  endif()
+  get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE)
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(runs 20000)
+  if(DEFINED ARG_RUNS)
+    set(runs ${ARG_RUNS})
+  endif()
+  set(work ${PROJECT_BINARY_DIR}/fuzz/${name})
+  file(MAKE_DIRECTORY ${work}/corpus)
+  add_test(NAME ${name} COMMAND ${name} -seed=1 -runs=${runs} -rss_limit_mb=4096 -timeout=10 -detect_leaks=0
+    -artifact_prefix=${work}/ ${work}/corpus ${corpus})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

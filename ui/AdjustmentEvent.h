@@ -6,7 +6,7 @@ namespace ui {
 
 class Adjustable;
 
-enum AdjustmentType {
+enum AdjustmentType : int {
   ADJUSTMENT_TYPE_BLOCK_DECREMENT = 0,
   ADJUSTMENT_TYPE_BLOCK_INCREMENT = 1,
   ADJUSTMENT_TYPE_TRACK = 2,

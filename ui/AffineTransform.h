@@ -6,7 +6,7 @@ namespace ui {
 
 // Bookkeeping only: set by the constructors and setters and OR-ed together by the
 // concatenating operations. Only isIdentity() looks at it.
-enum AffineTransformType {
+enum AffineTransformType : int {
   AFFINE_TRANSFORM_TYPE_FLIP = 0,
   AFFINE_TRANSFORM_TYPE_GENERAL_ROTATION = 1,
   AFFINE_TRANSFORM_TYPE_GENERAL_SCALE = 2,

@@ -82,11 +82,23 @@ void BufferedImage::setData(Raster const& raster, int dx, int dy) {
   int const top = std::max(0, raster.getMinY() + dy);
   int const right = std::min(width_, raster.getMinX() + dx + raster.getWidth());
   int const bottom = std::min(height_, raster.getMinY() + dy + raster.getHeight());
+  if (left >= right || top >= bottom) {
+    return;
+  }
+  // Tile by tile, each announced once for all its pixels (setPixel would announce every pixel).
   Color color;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      raster.getColorModel()->decodeSrgba(raster.getPixel(x - dx, y - dy), color);
-      setPixel(x, y, color);
+  for (int tileY = top / TILE_SIZE; tileY <= (bottom - 1) / TILE_SIZE; ++tileY) {
+    for (int tileX = left / TILE_SIZE; tileX <= (right - 1) / TILE_SIZE; ++tileX) {
+      bool const taken = getWritableTile(tileX, tileY) != nullptr;
+      for (int y = std::max(top, tileY * TILE_SIZE); y < std::min(bottom, (tileY + 1) * TILE_SIZE); ++y) {
+        for (int x = std::max(left, tileX * TILE_SIZE); x < std::min(right, (tileX + 1) * TILE_SIZE); ++x) {
+          raster.getColorModel()->decodeSrgba(raster.getPixel(x - dx, y - dy), color);
+          model_->encodeSrgba(color, getPixel(x, y));
+        }
+      }
+      if (taken) {
+        releaseWritableTile(tileX, tileY);
+      }
     }
   }
 }

@@ -12,7 +12,7 @@
 
 namespace ui {
 
-enum BufferedImageType {
+enum BufferedImageType : int {
   BUFFERED_IMAGE_TYPE_INT_RGB = 0,
   BUFFERED_IMAGE_TYPE_INT_RGBA = 1,
 };
@@ -46,7 +46,9 @@ class BufferedImage : public Image {
   void setPixel(int x, int y, float red, float green, float blue, float alpha) {
     setPixel(x, y, Color(red, green, blue, alpha));
   }
-  // Copies the raster's pixels, moved by (dx, dy), where they overlap the image.
+  // Copies the raster's pixels, moved by (dx, dy), where they overlap the image. Each tile
+  // written is announced to the tile listeners once for the whole copy (not when a caller
+  // holds it writable already).
   void setData(Raster const& raster) { setData(raster, 0, 0); }
   void setData(Raster const& raster, int dx) { setData(raster, dx, 0); }
   void setData(Raster const& raster, int dx, int dy);

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-enum ColorModelStorage {
+enum ColorModelStorage : int {
   COLOR_MODEL_STORAGE_BYTE = 0,
   COLOR_MODEL_STORAGE_FLOAT = 1,
   COLOR_MODEL_STORAGE_INT = 2,

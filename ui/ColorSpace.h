@@ -4,7 +4,7 @@
 
 namespace ui {
 
-enum ColorSpaceType {
+enum ColorSpaceType : int {
   COLOR_SPACE_TYPE_CIEXYZ = 0,
   COLOR_SPACE_TYPE_GRAY = 1,
   COLOR_SPACE_TYPE_LINEAR_RGB = 2,
@@ -12,7 +12,7 @@ enum ColorSpaceType {
   COLOR_SPACE_TYPE_SRGB = 4,
 };
 
-enum ColorSpaceGroup {
+enum ColorSpaceGroup : int {
   COLOR_SPACE_GROUP_CMY = 0,
   COLOR_SPACE_GROUP_CMYK = 1,
   COLOR_SPACE_GROUP_GENERIC2 = 2,

@@ -47,15 +47,6 @@ namespace ui {
 
 namespace {
 
-template <typename T>
-Component* allocate(void** object) {
-  T* created = new T();
-  if (object) {
-    *object = created;
-  }
-  return created;
-}
-
 Component* allocateBox(void** object) {
   Box* created = new Box(AXIS_X);
   if (object) {
@@ -418,9 +409,21 @@ W* Document::keepWindow(W* window, char const* name, char const* kind, char cons
   components_.push_back(util::Ref<Component>::adopt(window));
   // The recorded kind's class is the one scripts see.
   componentRecords_[window] = ComponentRecord{kind, static_cast<typename W::Base*>(window)};
-  if (path) {
-    XmlReader(path, window->getDocument()).read();
+  if (path == nullptr) {
+    return window;
   }
+  if (windowReadDepth_ >= kMaxWindowReadDepth) {
+    if (util::Log::getReportingLevel() >= util::LOG_LEVEL_WARNING) {
+      util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
+          << "Document: not reading '" << path << "' for " << kind << " '" << (name ? name : "")
+          << "': documents read for windows nest more than " << kMaxWindowReadDepth << " deep.";
+    }
+    return window;
+  }
+  Document& own = *window->getDocument();
+  own.windowReadDepth_ = windowReadDepth_ + 1;
+  XmlReader(path, &own).read();
+  own.windowReadDepth_ = 0;
   return window;
 }
 

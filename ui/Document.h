@@ -55,6 +55,16 @@ class Document {
   // caller owns; null when it cannot be made.
   using Allocator = Component* (*)(void** object);
 
+  // The allocator of a kind made by T's default constructor.
+  template <typename T>
+  static Component* allocate(void** object) {
+    T* created = new T();
+    if (object) {
+      *object = created;
+    }
+    return created;
+  }
+
   // The panel exists for the platform's peer type only; the script state and the built-in
   // kinds only when the interpreter could be created.
   explicit Document(NativePeerType type);
@@ -127,9 +137,15 @@ class Document {
   // and nothing kept, without a state or when the timer cannot be made.
   Timer* createTimer(char const* scriptText, double delay, double interval, bool repeats);
 
+  // How deep the creators below nest reads of window documents made while the creating
+  // document is itself being read for a window. A file that opens itself again, directly or
+  // through a cycle, gets an unread window at the limit, with a warning; each level has a
+  // script state of its own, so the interpreter's own call limit would not stop it.
+  static constexpr int kMaxWindowReadDepth = 8;
+
   // A document window for that owner, named `name`, kept in the component list with kind
   // "dialog" or "frame"; when `path` is given, that file (used as given) is read into the
-  // window's own document. The caller gets no reference.
+  // window's own document, within kMaxWindowReadDepth. The caller gets no reference.
   DocumentWindowT<Dialog>* createDialogForWindow(char const* name, Window* owner, char const* path = nullptr);
   DocumentWindowT<Dialog>* createDialogForPanel(char const* name, NativePanel* owner,
                                                 char const* path = nullptr);
@@ -172,6 +188,8 @@ class Document {
   std::vector<std::string> temporaryFiles_;
   util::Ref<NativePanel> nativePanel_;
   std::unique_ptr<ScriptState> state_;
+  // How many window reads enclose the read of this document now; 0 outside one.
+  int windowReadDepth_ = 0;
 };
 
 }  // namespace ui

@@ -4,7 +4,7 @@ namespace ui {
 
 // Bits of a font's style word. Underline takes part in comparisons and lookups only; it is
 // never drawn.
-enum FontStyle {
+enum FontStyle : int {
   FONT_STYLE_PLAIN = 0,
   FONT_STYLE_BOLD = 1,
   FONT_STYLE_ITALIC = 2,

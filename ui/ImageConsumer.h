@@ -4,13 +4,13 @@ namespace ui {
 
 class ColorModel;
 
-enum ImageStatus {
+enum ImageStatus : int {
   IMAGE_STATUS_ABORTED = 0,
   IMAGE_STATUS_DONE = 1,
   IMAGE_STATUS_ERROR = 2,
 };
 
-enum ImageHint {
+enum ImageHint : int {
   IMAGE_HINT_RANDOM = 0,
   IMAGE_HINT_SCANLINES = 1,
   IMAGE_HINT_SINGLE_PASS = 2,

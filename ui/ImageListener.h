@@ -6,7 +6,7 @@ namespace ui {
 
 class Image;
 
-enum ImageUpdateType {
+enum ImageUpdateType : int {
   IMAGE_UPDATE_TYPE_DIMENSIONS = 0,
   IMAGE_UPDATE_TYPE_PIXELS = 1,
 };

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-enum FocusTraversalDirection {
+enum FocusTraversalDirection : int {
   FOCUS_TRAVERSAL_DIRECTION_BACKWARD = 0,
   FOCUS_TRAVERSAL_DIRECTION_FORWARD = 1,
 };

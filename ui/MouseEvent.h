@@ -5,7 +5,7 @@
 
 namespace ui {
 
-enum MouseButton {
+enum MouseButton : int {
   MOUSE_BUTTON_NONE = 0,
   MOUSE_BUTTON1 = 1,
   MOUSE_BUTTON2 = 2,

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-enum ScrollType {
+enum ScrollType : int {
   SCROLL_TYPE_BLOCK = 0,
   SCROLL_TYPE_WHEEL = 1,
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/Color.h"
 #include "ui/ColorModel.h"
 #include "ui/Image.h"
 #include "ui/ImageConsumer.h"
@@ -92,16 +93,14 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
     unsigned int const pixelBytes = model.getPixelSizeInBytes();
     buffer_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * components);
     float* out = buffer_.data();
+    // One decode per pixel: the model's per-component getters decode the whole pixel each.
+    Color color;
     for (int row = 0; row < height; ++row) {
       auto const* pixel = static_cast<unsigned char const*>(pixels) +
                           static_cast<std::ptrdiff_t>(scanSize) * (height - 1 - row);
       for (int column = 0; column < width; ++column, pixel += pixelBytes) {
-        *out++ = model.getRed(pixel);
-        *out++ = model.getGreen(pixel);
-        *out++ = model.getBlue(pixel);
-        if (hasAlpha_) {
-          *out++ = model.getAlpha(pixel);
-        }
+        model.decodeSrgba(pixel, color);
+        out = std::copy_n(color.getComponents(), components, out);
       }
     }
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-enum Orientation {
+enum Orientation : int {
   ORIENT_HORIZONTAL = 0,
   ORIENT_VERTICAL = 1,
 };

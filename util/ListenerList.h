@@ -40,8 +40,12 @@ class ListenerList : private ReferenceListener {
     }
   }
 
-  // Counted: a listener added n times stays until it is removed n times.
+  // Counted: a listener added n times stays until it is removed n times. A null listener is
+  // ignored (scripts may pass nil).
   void addListener(L* listener) {
+    if (listener == nullptr) {
+      return;
+    }
     WeakRef* ref = listener;
     auto it = std::find(listeners_.begin(), listeners_.end(), ref);
     if (it != listeners_.end()) {

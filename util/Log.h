@@ -15,7 +15,7 @@
 
 namespace util {
 
-enum LogLevel {
+enum LogLevel : int {
   LOG_LEVEL_ERROR = 0,
   LOG_LEVEL_WARNING = 1,
   LOG_LEVEL_INFO = 2,

@@ -4,9 +4,29 @@
 #include <cstring>
 #include <string>
 
+#include "util/Log.h"
+
 namespace util {
 
+namespace {
+
+// Scripts pass nil for a path as readily as a text.
+bool isNullPath(const char* path, const char* function) {
+  if (path != nullptr) {
+    return false;
+  }
+  if (Log::getReportingLevel() >= LOG_LEVEL_WARNING) {
+    Log(LOG_LEVEL_WARNING).getOutputStream() << function << ": no path given.";
+  }
+  return true;
+}
+
+}  // namespace
+
 char* get_file_part(const char* path) {
+  if (isNullPath(path, "get_file_part")) {
+    return nullptr;
+  }
   std::size_t length = std::strlen(path);
   if (length == 0 || path[length - 1] == '/') {
     return nullptr;
@@ -16,6 +36,9 @@ char* get_file_part(const char* path) {
 }
 
 char* get_path_part(const char* path) {
+  if (isNullPath(path, "get_path_part")) {
+    return nullptr;
+  }
   std::size_t length = std::strlen(path);
   if (length == 0 || path[length - 1] == '/') {
     return strdup(path);
@@ -28,7 +51,7 @@ char* get_path_part(const char* path) {
 }
 
 bool is_path_relative(const char* path) {
-  return path[0] != '/';
+  return !isNullPath(path, "is_path_relative") && path[0] != '/';
 }
 
 char* get_user_application_data_path(const char*, const char* product, bool create) {

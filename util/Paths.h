@@ -5,6 +5,7 @@
 
 namespace util {
 
+// These three refuse a null path with a warning: null, or false.
 // The last component; null when the path is empty or ends with "/".
 char* get_file_part(const char* path);
 // The directory part, ending with "/" ("./" for a bare name); the path itself when it is

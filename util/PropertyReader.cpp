@@ -51,6 +51,10 @@ bool readText(std::FILE* file, std::string& text) {
 }  // namespace
 
 PropertyList* PropertyReader::parse(const char* path) {
+  if (path == nullptr) {
+    warn("PropertyReader::parse: no path given.");
+    return nullptr;
+  }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), &std::fclose);
   if (!file) {
     warn(std::string("PropertyReader::parse: failed to open file \"") + path + "\".");

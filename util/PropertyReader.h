@@ -9,8 +9,8 @@ namespace util {
 
 class PropertyReader {
  public:
-  // A new list owned by the caller, or null (with a warning) when the file cannot be
-  // read or holds a bad name.
+  // A new list owned by the caller, or null (with a warning) when there is no path, the
+  // file cannot be read or it holds a bad name.
   static PropertyList* parse(const char* path);
 };
 

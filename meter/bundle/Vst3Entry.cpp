@@ -2,6 +2,7 @@
 // other symbol local, so that hosts with other plug-ins loaded never bind to ours.
 
 #include "meter/Vst3Plugin.h"
+#include "meter/bundle/Vst3ViewFactory.h"
 #include "plg/vst3/Vst3Module.h"
 #include "plg/vst3/Vst3Plugin.h"
 #include "util/Paths.h"
@@ -9,7 +10,7 @@
 extern "C" {
 
 SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory() {
-  return plg::get_plugin_factory(Vst3Plugin::getPluginInfo(), &plg::Vst3Plugin<Vst3Plugin>::createInstance);
+  return plg::get_plugin_factory(Vst3Plugin::getPluginInfo(), &plg::Vst3Plugin<Vst3Plugin, Vst3ViewFactory>::createInstance);
 }
 
 // Linux hosts call these; the argument is the host's handle of the module.

@@ -22,6 +22,8 @@ class HostTimer : public Steinberg::FObject, public Steinberg::Linux::ITimerHand
   bool start(std::initializer_list<Steinberg::FUnknown*> candidates, Steinberg::uint64 milliseconds);
   void stop();
   bool isRunning() const { return runLoop_ != nullptr; }
+  // The loop it is registered with; null while stopped.
+  Steinberg::Linux::IRunLoop* getRunLoop() const { return runLoop_; }
 
   void PLUGIN_API onTimer() override;
 

@@ -13,6 +13,8 @@
 #include "plg/vst3/SpeakerArrangements.h"
 #include "plg/vst3/Vst3ControllerDelegate.h"
 #include "plg/vst3/Vst3Module.h"
+#include "plg/vst3/Vst3View.h"
+#include "plg/view/ViewFactory.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "ui/RunLoop.h"
@@ -127,9 +129,10 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
 
 }  // namespace
 
-Vst3Effect::Vst3Effect(const PluginInfo& info)
+Vst3Effect::Vst3Effect(const PluginInfo& info, ViewFactory* viewFactory)
     : info_(info),
       delegate_(util::Ref<Vst3ControllerDelegate>::adopt(new Vst3ControllerDelegate(this))),
+      viewFactory_(util::Ref<ViewFactory>::adopt(viewFactory)),
       values_(info.parameterCount),
       lastValues_(info.parameterCount),
       pendingValues_(info.parameterCount),
@@ -568,9 +571,12 @@ void Vst3Effect::startHostTimer() {
   hostTimer_->start({componentHandler, hostContext, get_factory_host_context()}, kNotificationInterval);
 }
 
-IPlugView* PLUGIN_API Vst3Effect::createView(FIDString) {
+IPlugView* PLUGIN_API Vst3Effect::createView(FIDString name) {
   deliverNotificationsOnUiThread();
-  return nullptr;
+  if (name == nullptr || std::strncmp(name, "editor", 6) != 0 || !viewFactory_) {
+    return nullptr;
+  }
+  return new Vst3View(delegate_.get(), viewFactory_.get(), hostContext);
 }
 
 tresult Vst3Effect::saveComponentState(IBStream* state) {

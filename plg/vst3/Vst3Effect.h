@@ -45,6 +45,7 @@ namespace plg {
 
 class ControllerDelegate;
 class Vst3ControllerDelegate;
+class ViewFactory;
 
 class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
  public:
@@ -54,7 +55,9 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   static constexpr Steinberg::Vst::ParamID kPresetParameterId = 2;
   static constexpr Steinberg::Vst::ProgramListID kPresetListId = 2;
 
-  explicit Vst3Effect(const PluginInfo& info);
+  // Takes over the one reference of `viewFactory`, which is null for a plug-in without an
+  // editor.
+  Vst3Effect(const PluginInfo& info, ViewFactory* viewFactory);
   ~Vst3Effect() override;
 
   // IPluginBase
@@ -80,7 +83,8 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   Steinberg::tresult PLUGIN_API setComponentHandler(Steinberg::Vst::IComponentHandler* handler) override;
   Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
                                                    Steinberg::Vst::ParamValue value) override;
-  // No editor yet: every name gives null.
+  // A new Vst3View for a name beginning with "editor" when the plug-in has a view factory;
+  // null otherwise.
   Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
 
   // The one delegate of this instance, which editor views share.
@@ -128,6 +132,7 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
   const PluginInfo& info_;
   std::unique_ptr<Processor> plugin_;
   util::Ref<Vst3ControllerDelegate> delegate_;
+  util::Ref<ViewFactory> viewFactory_;
   // Processor side: the values of the current block and of the block's start.
   BasicParameterList values_;
   BasicParameterList lastValues_;

@@ -4,6 +4,7 @@
 
 #include "plg/vst3/CPluginFactory.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "ui/NativeErrorHandler.h"
 
 namespace plg {
 
@@ -44,13 +45,18 @@ FUnknown* get_factory_host_context() {
 }
 
 bool enter_module() {
-  g_moduleEntries.fetch_add(1);
+  if (g_moduleEntries.fetch_add(1) == 0) {
+    ui::installNativeErrorHandler();
+  }
   return true;
 }
 
 bool exit_module() {
   int entries = g_moduleEntries.load();
   while (entries > 0 && !g_moduleEntries.compare_exchange_weak(entries, entries - 1)) {
+  }
+  if (entries == 1) {
+    ui::restoreNativeErrorHandler();
   }
   return entries > 0;
 }

@@ -112,7 +112,7 @@ TEST_F(ParametersTest, OutOfRangeQuestionsAreRefused) {
   String128 name{};
   EXPECT_NE(units->getProgramName(2, 7, name), kResultOk);
   EXPECT_NE(units->getProgramName(3, 0, name), kResultOk);
-  EXPECT_EQ(controller()->createView("editor"), nullptr);
+  EXPECT_EQ(controller()->createView("inspector"), nullptr);
 }
 
 TEST_F(ParametersTest, UnknownParameterIdentifiersAreRefusedWithAWarning) {

@@ -137,6 +137,46 @@ TEST(BufferedImageTest, SetDataCopiesTheOverlapOnly) {
   util::release(image);
 }
 
+TEST(BufferedImageTest, SetDataAnnouncesEachTileItWritesOnce) {
+  ui::PackedRgbColorModel* argb = ui::PackedRgbColorModel::createArgb(true);
+  ui::Raster raster(ui::Rectangle(0, 0, 20, 3), argb);
+  util::release(argb);
+  float const green[4] = {0, 1, 0, 1};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      raster.setPixel(x, y, green);
+    }
+  }
+  auto* image = new BufferedImage(48, 32);
+  RecordingTileListener listener;
+  image->addTileListener(&listener);
+  // Columns 10..29 of rows 14..16: tiles (0, 0), (1, 0), (0, 1) and (1, 1), sixty pixels.
+  image->setData(raster, 10, 14);
+  EXPECT_EQ(listener.events, (std::vector<TileEvent>{{0, 0, true},
+                                                     {0, 0, false},
+                                                     {1, 0, true},
+                                                     {1, 0, false},
+                                                     {0, 1, true},
+                                                     {0, 1, false},
+                                                     {1, 1, true},
+                                                     {1, 1, false}}));
+  EXPECT_FALSE(image->hasTileWriters());
+  EXPECT_NEAR(image->getColorModel()->getGreen(image->getPixel(29, 16)), 1.0f, 1e-6);
+  EXPECT_EQ(image->getColorModel()->getGreen(image->getPixel(30, 16)), 0.0f);
+
+  // A tile a caller holds is written without being announced again.
+  listener.events.clear();
+  ASSERT_NE(image->getWritableTile(1, 1), nullptr);
+  listener.events.clear();
+  image->setData(raster, 20, 18);
+  EXPECT_EQ(listener.events, (std::vector<TileEvent>{{2, 1, true}, {2, 1, false}}));
+  EXPECT_TRUE(image->isTileWritable(1, 1));
+  EXPECT_NEAR(image->getColorModel()->getGreen(image->getPixel(25, 19)), 1.0f, 1e-6);
+  image->releaseWritableTile(1, 1);
+  image->removeTileListener(&listener);
+  util::release(image);
+}
+
 TEST(BufferedImageTest, ProducerSendsEveryTileToEveryConsumerWithoutCompleting) {
   auto* image = new BufferedImage(20, 17);
   RecordingConsumer first;

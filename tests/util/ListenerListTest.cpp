@@ -82,6 +82,19 @@ TEST(ListenerList, AddedTwiceStaysUntilRemovedTwiceAndRegistersOnce) {
   // it, which AddressSanitizer reports.
 }
 
+TEST(ListenerList, NullListenerIsIgnored) {
+  std::vector<std::string> log;
+  Recorder a("a", log);
+  List list;
+  list.addListener(nullptr);
+  list.removeListener(nullptr);
+  list.addListener(&a);
+  list.addListener(nullptr);
+  EXPECT_EQ(list.getListenerCount(), 1u);
+  fire(list);
+  EXPECT_EQ(log, std::vector<std::string>{"a"});
+}
+
 TEST(ListenerList, DestroyedListenerLeavesEveryList) {
   std::vector<std::string> log;
   List first;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "tests/util/TakeString.h"
 #include "tests/util/TempDir.h"
 #include "util/Paths.h"
@@ -55,6 +56,17 @@ TEST(Paths, SplitsPaths) {
     EXPECT_EQ(take(util::get_path_part(c.path)), c.pathPart);
     EXPECT_EQ(util::is_path_relative(c.path), c.relative);
   }
+}
+
+// Scripts pass nil for a path (found by ui_script_bindings_fuzz).
+TEST(Paths, NullPathIsRefusedWithAWarning) {
+  test::LogCapture log;
+  EXPECT_EQ(util::get_file_part(nullptr), nullptr);
+  EXPECT_EQ(util::get_path_part(nullptr), nullptr);
+  EXPECT_FALSE(util::is_path_relative(nullptr));
+  EXPECT_EQ(log.messages(),
+            (std::vector<std::string>{"get_file_part: no path given.", "get_path_part: no path given.",
+                                      "is_path_relative: no path given."}));
 }
 
 TEST(Paths, CreateDirectoryOneLevel) {

@@ -72,6 +72,12 @@ TEST_F(PropertyReaderTest, UnreadableFilesGiveNullAndAWarning) {
   EXPECT_EQ(log_.messages()[1], "PropertyReader::parse: failed to read file \"" + dir_.root() + "\".");
 }
 
+// Scripts pass nil for a path (found by ui_script_bindings_fuzz).
+TEST_F(PropertyReaderTest, NullPathGivesNullAndAWarning) {
+  EXPECT_EQ(util::PropertyReader::parse(nullptr), nullptr);
+  EXPECT_EQ(log_.messages(), std::vector<std::string>{"PropertyReader::parse: no path given."});
+}
+
 TEST_F(PropertyReaderTest, TextStopsAtANulByte) {
   auto list = parse(std::string("a 1\nb 2\0\nbad-name 3\n", 20));
   ASSERT_NE(list, nullptr);

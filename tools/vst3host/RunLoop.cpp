@@ -1,5 +1,7 @@
 #include "tools/vst3host/RunLoop.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 namespace vst3host {
@@ -15,13 +17,55 @@ RunLoop::~RunLoop() {
   FUNKNOWN_DTOR;
 }
 
+bool RunLoop::isRegistered(ITimerHandler* handler) const {
+  return std::any_of(timers_.begin(), timers_.end(), [handler](const Timer& timer) { return timer.handler == handler; });
+}
+
 void RunLoop::tick() {
   // A handler may unregister itself or others while it runs.
   const auto timers = timers_;
-  for (const auto& timer : timers) {
-    if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) {
-      timer->onTimer();
+  for (const Timer& timer : timers) {
+    if (isRegistered(timer.handler)) {
+      timer.handler->onTimer();
     }
+  }
+}
+
+void RunLoop::serve(int maxWaitMs, int extraFd) {
+  using Clock = std::chrono::steady_clock;
+  auto now = Clock::now();
+  for (const Timer& timer : timers_) {
+    const auto untilDue = std::chrono::duration_cast<std::chrono::milliseconds>(timer.due - now).count();
+    maxWaitMs = static_cast<int>(std::clamp<long long>(untilDue, 0, maxWaitMs));
+  }
+  std::vector<pollfd> descriptors;
+  for (const EventHandler& entry : eventHandlers_) {
+    descriptors.push_back({entry.fd, POLLIN, 0});
+  }
+  if (extraFd >= 0) {
+    descriptors.push_back({extraFd, POLLIN, 0});
+  }
+  poll(descriptors.data(), descriptors.size(), maxWaitMs);
+  const auto handlers = eventHandlers_;
+  for (std::size_t k = 0; k < handlers.size(); ++k) {
+    if (descriptors[k].revents != 0) {
+      handlers[k].handler->onFDIsSet(handlers[k].fd);
+    }
+  }
+  now = Clock::now();
+  const auto timers = timers_;
+  for (const Timer& timer : timers) {
+    if (timer.due > now) {
+      continue;
+    }
+    const auto registered = std::find_if(timers_.begin(), timers_.end(),
+                                         [&timer](const Timer& t) { return t.handler == timer.handler; });
+    if (registered == timers_.end()) {
+      continue;
+    }
+    // Late ticks are not made up for: the next one is an interval from now.
+    registered->due = now + registered->interval;
+    timer.handler->onTimer();
   }
 }
 
@@ -41,16 +85,18 @@ tresult PLUGIN_API RunLoop::unregisterEventHandler(IEventHandler* handler) {
   return found ? kResultOk : kResultFalse;
 }
 
-tresult PLUGIN_API RunLoop::registerTimer(ITimerHandler* handler, TimerInterval) {
+tresult PLUGIN_API RunLoop::registerTimer(ITimerHandler* handler, TimerInterval milliseconds) {
   if (!handler) {
     return kInvalidArgument;
   }
-  timers_.emplace_back(handler);
+  const std::chrono::milliseconds interval(std::max<TimerInterval>(milliseconds, 1));
+  timers_.push_back({handler, interval, std::chrono::steady_clock::now() + interval});
   return kResultOk;
 }
 
 tresult PLUGIN_API RunLoop::unregisterTimer(ITimerHandler* handler) {
-  const auto found = std::find(timers_.begin(), timers_.end(), handler);
+  const auto found = std::find_if(timers_.begin(), timers_.end(),
+                                  [handler](const Timer& timer) { return timer.handler == handler; });
   if (found == timers_.end()) {
     return kResultFalse;
   }

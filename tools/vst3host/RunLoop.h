@@ -1,10 +1,11 @@
 #pragma once
-// The host's Linux run loop as a test host offers it: timers and file-descriptor handlers are
-// recorded, and the caller decides when they run (tick), the way a host's UI loop would call
-// them between its calls into the plug-in.
+// The host's Linux run loop. A test host decides when handlers run (tick), the way a host's UI
+// loop would call them between its calls into the plug-in; a tool that shows an editor serves
+// them in real time instead (serve).
 //
 // Threads: the host's UI thread only.
 
+#include <chrono>
 #include <vector>
 
 #include "pluginterfaces/base/smartpointer.h"
@@ -19,6 +20,10 @@ class RunLoop : public Steinberg::Linux::IRunLoop {
 
   // Runs every registered timer once, as if each interval had passed.
   void tick();
+  // Waits at most `maxWaitMs` for a registered descriptor (or `extraFd`, when not negative) to
+  // become readable or a timer to fall due, then runs the handlers of the readable descriptors
+  // and the timers whose interval has passed.
+  void serve(int maxWaitMs, int extraFd = -1);
   std::size_t getTimerCount() const { return timers_.size(); }
 
   Steinberg::tresult PLUGIN_API registerEventHandler(Steinberg::Linux::IEventHandler* handler,
@@ -36,7 +41,15 @@ class RunLoop : public Steinberg::Linux::IRunLoop {
     Steinberg::Linux::FileDescriptor fd;
   };
 
-  std::vector<Steinberg::IPtr<Steinberg::Linux::ITimerHandler>> timers_;
+  struct Timer {
+    Steinberg::IPtr<Steinberg::Linux::ITimerHandler> handler;
+    std::chrono::milliseconds interval;
+    std::chrono::steady_clock::time_point due;
+  };
+
+  bool isRegistered(Steinberg::Linux::ITimerHandler* handler) const;
+
+  std::vector<Timer> timers_;
   std::vector<EventHandler> eventHandlers_;
 };
 

@@ -58,7 +58,9 @@ std::string usage() {
          "  --block N          feed the meter N frames at a time; at most 10 ms, which is the default\n"
          "  -h, --help         print this\n"
          "\n"
-         "Exit status: 0 when every file was measured, 1 when any could not be, 2 for a usage error.\n";
+         "Exit status: 0 when every file was measured, 1 when any could not be, 2 for a usage error.\n"
+         "\n"
+         "zuva editor [FILE] shows the plug-in's editor following FILE; zuva editor --help says more.\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error) {
@@ -69,7 +71,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
     return options;
   }
   if (arguments.empty() || arguments[0] != "measure") {
-    error = "the command is \"measure\"";
+    error = "the command is \"measure\" or \"editor\"";
     return std::nullopt;
   }
   ++i;

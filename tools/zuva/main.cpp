@@ -1,10 +1,13 @@
-// zuva: measures audio files from the command line with the TAMSO Zuva meter plug-in.
+// zuva: measures audio files from the command line with the TAMSO Zuva meter plug-in, or shows
+// its editor following a file.
 
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/zuva/EditorOptions.h"
+#include "tools/zuva/EditorSession.h"
 #include "tools/zuva/HistoryCsv.h"
 #include "tools/zuva/Measurer.h"
 #include "tools/zuva/Options.h"
@@ -12,7 +15,28 @@
 #include "tools/zuva/SoundFile.h"
 #include "tools/zuva/ToneSource.h"
 
+namespace {
+
+int editor(const std::vector<std::string>& arguments) {
+  std::string error;
+  const std::optional<zuva::EditorOptions> options = zuva::parse_editor_options(arguments, error);
+  if (!options) {
+    std::cerr << "zuva: " << error << "\n\n" << zuva::editor_usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << zuva::editor_usage();
+    return 0;
+  }
+  return zuva::run_editor(*options, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "editor") {
+    return editor(std::vector<std::string>(argv + 1, argv + argc));
+  }
   std::string error;
   const std::optional<zuva::Options> options =
       zuva::parse_options(std::vector<std::string>(argv + 1, argv + argc), error);

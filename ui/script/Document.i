@@ -6,7 +6,8 @@
 // (a "button" as ui::Button), not as ui::Component.
 //
 // Left out: constructing a document (a document belongs to program code or to its window),
-// registering kinds (scripts cannot make an allocator) and temporary files.
+// registering kinds (scripts cannot make an allocator), temporary files and the nesting limit
+// of window reads (program policy, not vocabulary).
 
 %{
 #include "ui/Document.h"
@@ -16,6 +17,7 @@
 %ignore ui::Document::Document;
 %ignore ui::Document::registerComponent;
 %ignore ui::Document::addTemporaryFile;
+%ignore ui::Document::kMaxWindowReadDepth;
 %nodefaultctor ui::Document;
 
 %typemap(out) ui::Component* getComponentByName, ui::Component* createComponent {

@@ -41,6 +41,63 @@
 
 %typemap(newfree) char* "free($1);"
 
+// The object of a method call is never null: nil, or an event whose callback has returned.
+%typemap(check) SWIGTYPE* self %{
+  if (!$1) {
+    SWIG_Lua_pushferrstring(L, "Error in %s (arg 1), expected '%s' got '%s'", "$symname", "$1_type",
+                            kova_typename(L, 1));
+    SWIG_fail;
+  }
+%}
+
+// Numbers for integer and enumeration parameters: SWIG's own typemaps cast the script's
+// number unchecked, and a NaN or a number beyond the type's range makes that cast undefined.
+// Such a number is refused with a script error (a negative one for an unsigned type, as SWIG
+// does); a fraction is cut toward zero as before.
+%{
+#include <cmath>
+#include <limits>
+
+template <typename T>
+static bool kova_fits(lua_Number number) {
+  typedef std::numeric_limits<T> limits;
+  lua_Number const whole = std::trunc(number);
+  lua_Number const end = std::ldexp(1.0, limits::digits);
+  return whole >= (limits::is_signed ? -end : 0) && whole < end;
+}
+%}
+
+%define KOVA_CHECKED_NUMBER(Type, Check)
+%typemap(in, checkfn="lua_isnumber") Type
+%{SWIG_contract_assert(std::numeric_limits<Check>::is_signed || !(lua_tonumber(L, $input) < 0), "number must not be negative");
+  if (!kova_fits<Check>(lua_tonumber(L, $input))) {
+    SWIG_Lua_pushferrstring(L, "Error in %s (arg %d), number out of range for '%s'", "$symname", $argnum, "$1_type");
+    SWIG_fail;
+  }
+  $1 = ($1_ltype)(Check)lua_tonumber(L, $input);%}
+%typemap(in, checkfn="lua_isnumber") Type const& ($*1_ltype temp)
+%{SWIG_contract_assert(std::numeric_limits<Check>::is_signed || !(lua_tonumber(L, $input) < 0), "number must not be negative");
+  if (!kova_fits<Check>(lua_tonumber(L, $input))) {
+    SWIG_Lua_pushferrstring(L, "Error in %s (arg %d), number out of range for '%s'", "$symname", $argnum, "$1_type");
+    SWIG_fail;
+  }
+  temp = ($*1_ltype)(Check)lua_tonumber(L, $input);
+  $1 = &temp;%}
+%enddef
+
+KOVA_CHECKED_NUMBER(signed char, signed char)
+KOVA_CHECKED_NUMBER(unsigned char, unsigned char)
+KOVA_CHECKED_NUMBER(short, short)
+KOVA_CHECKED_NUMBER(unsigned short, unsigned short)
+KOVA_CHECKED_NUMBER(int, int)
+KOVA_CHECKED_NUMBER(unsigned int, unsigned int)
+KOVA_CHECKED_NUMBER(long, long)
+KOVA_CHECKED_NUMBER(unsigned long, unsigned long)
+KOVA_CHECKED_NUMBER(long long, long long)
+KOVA_CHECKED_NUMBER(unsigned long long, unsigned long long)
+// The enumerations scripts see have int as their fixed underlying type.
+KOVA_CHECKED_NUMBER(enum SWIGTYPE, int)
+
 // Serves a static constant member as a read-only variable (Class.NAME in the class table and
 // Class_NAME in the module) that refuses assignment, instead of a plain number that a script
 // could overwrite. SWIG folds members with a visible value into constants, so the member is
@@ -57,12 +114,35 @@ static inline Type Mangled##_kova_##Name##_get() { return Class::Name; }
 %}
 %enddef
 
+// A class whose objects program code owns (a panel's services, the run loop): scripts reach
+// them through getters only, so neither a constructor nor a destructor is wrapped and no
+// script can make, own or delete one. Name is the class name without its namespace.
+%define KOVA_PROGRAM_OWNED(Class, Name)
+%nodefaultctor Class;
+%nodefaultdtor Class;
+%ignore Class::Name;
+%ignore Class::~Name;
+%enddef
+
+// Serves an enumeration's values, in declaration order, as the read-only module variable NAME
+// (the enumeration's name in capitals): an opaque handle of a static array typed as the
+// enumeration ("ui::Easing *"), which refuses assignment like the statics above. The array
+// lives in the wrapper under kova_NAME, away from the program's own names.
+%define KOVA_ENUM_HANDLE(Type, NAME, ...)
+%rename(NAME) kova_##NAME;
+%immutable kova_##NAME;
+%inline %{
+Type const kova_##NAME[] = {__VA_ARGS__};
+%}
+%enddef
+
 // SWIG's runtime takes any userdata for a wrapped object and reads its own header from it,
 // so a file handle of the io library (or a newproxy() block) passed to a binding, to the type
 // and equality helpers or to a metamethod fetched with getmetatable was read and written out
-// of bounds. Here a wrapped object is recognised before it is read: argument checks and error
-// texts go through kova_isptrtype and kova_typename, the helpers are our own, and the class
-// metatables are sealed (getmetatable answers false) with a checking __disown.
+// of bounds. Here a wrapped object is recognised before it is read: argument checks,
+// conversions and error texts go through kova_isptrtype, kova_convertptr and kova_typename, the
+// helpers are our own, and the class metatables are sealed (getmetatable answers false) with a
+// checking __disown.
 %header %{
 /* The position of the nearest calling script line ("chunk:line: "). SWIG's own texts take the
    caller's frame, which for a constructor is the C proxy behind the class table's __call and
@@ -122,9 +202,18 @@ SWIGINTERN int kova_isptrtype(lua_State* L, int index) {
   return lua_isnil(L, index) || lua_islightuserdata(L, index) || kova_is_wrapped(L, index);
 }
 
+/* SWIG spells some types with their equivalent names after a '|' ("ui::Easing *|enum
+   ui::Easing *"); the first is the readable one, pushed as a string of its own, which stays
+   on the stack (the callers are about to answer or raise). */
 SWIGINTERN const char* kova_typename(lua_State* L, int index) {
   if (kova_is_wrapped(L, index)) {
-    return SWIG_Lua_typename(L, index);
+    const char* name = SWIG_Lua_typename(L, index);
+    const char* bar = strchr(name, '|');
+    if (!bar) {
+      return name;
+    }
+    lua_pushlstring(L, name, (size_t)(bar - name));
+    return lua_tostring(L, -1);
   }
   return lua_isuserdata(L, index) ? "userdata (unknown type)" : lua_typename(L, lua_type(L, index));
 }
@@ -185,6 +274,17 @@ SWIGINTERN void kova_seal_classes(lua_State* L) {
 #define SWIG_Lua_pushferrstring kova_pushferrstring
 #undef SWIG_isptrtype
 #define SWIG_isptrtype(L, I) kova_isptrtype(L, I)
+
+/* A reference parameter is checked with lua_isuserdata alone, so the conversion itself
+   refuses a userdata from elsewhere. */
+SWIGINTERN int kova_convertptr(lua_State* L, int index, void** ptr, swig_type_info* type, int flags) {
+  if (lua_type(L, index) == LUA_TUSERDATA && !kova_is_wrapped(L, index)) {
+    return SWIG_ERROR;
+  }
+  return SWIG_Lua_ConvertPtr(L, index, ptr, type, flags);
+}
+#undef SWIG_ConvertPtr
+#define SWIG_ConvertPtr(L, I, P, T, F) kova_convertptr(L, I, P, T, F)
 #undef SWIG_fail_arg
 #define SWIG_fail_arg(func_name, argnum, type)                                                            \
   {                                                                                                       \

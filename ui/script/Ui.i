@@ -2,15 +2,20 @@
 // widgets as scripts see them, with the cast functions (castToButton ... castToViewportLayout)
 // that test an object's class and answer nil when it is not of it.
 //
-// Stricter than the util module: an object argument must be a wrapped object or nil; a raw
-// address (light userdata) or a userdata from elsewhere is refused for pointers and
-// references alike, and a method called on nil or on an expired event is refused instead of
-// running on a null object.
+// Stricter than the util module (ui/script/KovaStrict.swg): an object argument must be a
+// wrapped object or nil; a raw address (light userdata) or a userdata from elsewhere is refused
+// for pointers and references alike, and a method called on nil or on an expired event is
+// refused instead of running on a null object.
 //
-// Documents and their windows are in Document.i. Left out: the toolkit's services behind a
-// panel (Global, the dispatcher, focus, repaint, tool-tip and transition managers, the run
-// loop), the painting delegates and the look-and-feel, image decoding, colour models and
-// rasters, and what UiValues.i, UiEvents.i and UiComponents.i name.
+// Each enumeration is also a read-only handle named like it in capitals (ui.EASING,
+// ui.HORIZONTAL_ALIGNMENT; nested ones as Class_NAME, ui.KeyEvent_KEY_CODE), in UiEnums.i.
+//
+// Documents and their windows are in Document.i. Left out: the bounded range model behind
+// scroll bars and dials and the combo box's key selection manager (program-side only), the
+// OpenGL side (the renderer's graphics, contexts, image and font caches and renderers, which
+// live on the display thread with a current context), locks, the tween classes (program code
+// builds them for transitions; the easing values are this module's constants) and what the
+// included interface files name.
 %module ui
 
 %include "ui/script/Kova.swg"
@@ -166,45 +171,26 @@
 // Known to scripts only as opaque handles that program code passes around.
 namespace ui {
 class BoundedRangeModel;
+class KeySelectionManager;
+}
+
+// Used by the values' headers before UiPainting.i wraps them.
+namespace ui {
 class ColorModel;
 class ImageListener;
 class ImageProducer;
-class KeySelectionManager;
 class Raster;
 class TileListener;
 }
 
-%header %{
-/* Refuses raw addresses and foreign userdata before SWIG's conversion would take them. */
-SWIGINTERN int kova_ui_isptrtype(lua_State* L, int index) {
-  return lua_isnil(L, index) || kova_is_wrapped(L, index);
-}
-
-SWIGINTERN int kova_ui_convertptr(lua_State* L, int index, void** ptr, swig_type_info* type, int flags) {
-  if (lua_isuserdata(L, index) && !kova_is_wrapped(L, index)) {
-    return SWIG_ERROR;
-  }
-  return SWIG_Lua_ConvertPtr(L, index, ptr, type, flags);
-}
-
-#undef SWIG_isptrtype
-#define SWIG_isptrtype(L, I) kova_ui_isptrtype(L, I)
-#undef SWIG_ConvertPtr
-#define SWIG_ConvertPtr(L, I, P, T, F) kova_ui_convertptr(L, I, P, T, F)
-%}
-
-// The object of a method call is never null: nil, or an event whose callback has returned.
-%typemap(check) SWIGTYPE* self %{
-  if (!$1) {
-    SWIG_Lua_pushferrstring(L, "Error in %s (arg 1), expected '%s' got '%s'", "$symname", "$1_type",
-                            kova_typename(L, 1));
-    SWIG_fail;
-  }
-%}
+%include "ui/script/KovaStrict.swg"
 
 %include "ui/script/UiValues.i"
 %include "ui/script/UiEvents.i"
 %include "ui/script/UiComponents.i"
+%include "ui/script/UiServices.i"
+%include "ui/script/UiPainting.i"
+%include "ui/script/UiEnums.i"
 
 // Downcasts that test the class; the result belongs to whoever held the argument.
 %define KOVA_CAST(Base, Class)

@@ -112,6 +112,16 @@ KOVA_READONLY_STATIC(util::IndexMap, util_IndexMap, unsigned, INVALID_INDEX)
 %include "util/FileReader.h"
 %include "util/FileWriter.h"
 
+// Each enumeration is also a read-only handle named like it in capitals, its values in
+// declaration order (see KOVA_ENUM_HANDLE); nested ones are named Class_NAME.
+KOVA_ENUM_HANDLE(util::LogLevel, LOG_LEVEL, util::LOG_LEVEL_ERROR, util::LOG_LEVEL_WARNING,
+                 util::LOG_LEVEL_INFO, util::LOG_LEVEL_DEBUG, util::LOG_LEVEL_DEBUG1,
+                 util::LOG_LEVEL_DEBUG2, util::LOG_LEVEL_DEBUG3, util::LOG_LEVEL_DEBUG4)
+KOVA_ENUM_HANDLE(util::Endianness, ENDIANNESS, util::Endianness::Big, util::Endianness::Little)
+KOVA_ENUM_HANDLE(util::FileBase::SeekOrigin, FileBase_SEEK_ORIGIN,
+                 util::FileBase::SeekOrigin::Beginning, util::FileBase::SeekOrigin::Current,
+                 util::FileBase::SeekOrigin::End)
+
 // The one door program code has into the shared class records (see ScriptModules.h). It
 // lives in this wrapper (in C++ linkage: the wrapper section is extern "C") because the records' runtime is private to the generated code, and
 // "util" is the first module every state opens.

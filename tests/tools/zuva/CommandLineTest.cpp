@@ -150,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
                         "BlockWords", {"measure", "--block", "ten"}, "--block takes a number of frames"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
+class EditorUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(EditorUsage, MistakesAreRefusedBeforeAnyWindowOpens) {
+  const UsageCase& c = GetParam();
+  ZuvaRunner zuva;
+  const ZuvaRun run = zuva.run(c.arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find(std::string("zuva: ") + c.message), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("usage: zuva editor"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, EditorUsage,
+    testing::Values(UsageCase{"UnknownOption", {"editor", "--loud"}, "unknown option --loud"},
+                    UsageCase{"TwoFiles", {"editor", "a.wav", "b.wav"}, "one file at a time"},
+                    UsageCase{"AtWithoutScreenshot", {"editor", "--at", "5"}, "--at goes with --screenshot"},
+                    UsageCase{"ScaleTooLarge", {"editor", "--scale", "9"}, "--scale takes a number from 1"},
+                    UsageCase{"SpeedWords", {"editor", "--speed", "fast"}, "--speed takes a number from 0"},
+                    UsageCase{"NoScreenshotFile", {"editor", "--screenshot"}, "--screenshot needs a value"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, HelpGoesToStandardOutput) {
   ZuvaRunner zuva;
   const ZuvaRun run = zuva.run({"--help"});

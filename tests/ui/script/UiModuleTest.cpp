@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <lua.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/ui/script/InterfaceSources.h"
 #include "tests/ui/script/ScriptRunner.h"
 #include "ui/ActionEvent.h"
 #include "ui/Button.h"
@@ -20,47 +18,23 @@
 
 namespace {
 
-std::string readSource(std::string const& relative) {
-  char const* root = std::getenv("ZUVA_SOURCE_DIR");
-  std::ifstream file(std::string(root ? root : ".") + "/" + relative);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// The text after each occurrence of `prefix` up to the first character outside `allowed`.
-std::vector<std::string> wordsAfter(std::string const& text, std::string const& prefix, char const* allowed) {
-  std::vector<std::string> words;
-  for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
-    size_t const start = at + prefix.size();
-    words.push_back(text.substr(start, text.find_first_not_of(allowed, start) - start));
-  }
-  return words;
-}
-
 // The classes declared at namespace level (unindented, with a body or bases) in every header
 // the module's interfaces include, less those the interfaces ignore by name.
 std::vector<std::string> wrappedClassNames() {
-  char const* const name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::set<std::string> headers;
   std::set<std::string> ignored;
-  for (char const* interface :
-       {"ui/script/Ui.i", "ui/script/UiValues.i", "ui/script/UiEvents.i", "ui/script/UiComponents.i"}) {
-    std::string const text = readSource(interface);
-    for (std::string const& header : wordsAfter(text, "\n%include \"ui/", name)) {
-      headers.insert("ui/" + header + ".h");
-    }
-    for (std::string const& ignore : wordsAfter(text, "\n%ignore ui::", name)) {
+  for (char const* interface : test::kUiInterfaces) {
+    std::string const text = test::readSource(interface);
+    for (std::string const& ignore : test::wordsAfter(text, "\n%ignore ui::", test::kNameCharacters)) {
       if (text.find("\n%ignore ui::" + ignore + ";") != std::string::npos) {
         ignored.insert(ignore);
       }
     }
   }
   std::vector<std::string> names;
-  for (std::string const& header : headers) {
-    std::string const text = readSource(header);
+  for (std::string const& header : test::wrappedHeaders(test::kUiInterfaces)) {
+    std::string const text = test::readSource(header);
     for (char const* keyword : {"\nclass ", "\nstruct "}) {
-      for (std::string const& found : wordsAfter(text, keyword, name)) {
+      for (std::string const& found : test::wordsAfter(text, keyword, test::kNameCharacters)) {
         size_t const after = text.find(keyword + found) + std::string(keyword).size() + found.size();
         bool const defined = text.compare(after, 2, " :") == 0 || text.compare(after, 2, " {") == 0;
         if (defined && !ignored.count(found)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/platform/x11/GlxPixelFormat.h"
+#include "ui/platform/x11/X11ErrorHandler.h"
 #include "util/Log.h"
 
 namespace ui {
@@ -23,12 +24,12 @@ namespace x11 {
 namespace {
 
 struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
+  void operator()(Display* display) const { X11ErrorHandler::closeDisplay(display); }
 };
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 DisplayHandle openDisplay() {
-  DisplayHandle display(XOpenDisplay(nullptr));
+  DisplayHandle display(X11ErrorHandler::openDisplay());
   if (!display) {
     util::Log::log(util::LOG_LEVEL_WARNING, "Context: cannot open the X display.");
   }
@@ -101,7 +102,7 @@ GlxContext::~GlxContext() {
   if (pbuffer_ != None) {
     glXDestroyPbuffer(display_, pbuffer_);
   }
-  XCloseDisplay(display_);
+  X11ErrorHandler::closeDisplay(display_);
 }
 
 bool GlxContext::makeCurrent() {

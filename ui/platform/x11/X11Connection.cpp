@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/platform/x11/X11ErrorHandler.h"
 #include "util/Log.h"
 
 namespace ui::x11 {
@@ -25,7 +26,7 @@ X11Connection* X11Connection::acquire() {
     ++sharedConnection->users_;
     return sharedConnection;
   }
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = X11ErrorHandler::openDisplay();
   if (display == nullptr) {
     util::Log::log(util::LOG_LEVEL_WARNING, "X11Connection: cannot open the X display.");
     return nullptr;
@@ -41,7 +42,7 @@ X11Connection::X11Connection(Display* display) : display_(display) {
 }
 
 X11Connection::~X11Connection() {
-  XCloseDisplay(display_);
+  X11ErrorHandler::closeDisplay(display_);
 }
 
 void X11Connection::release() {
