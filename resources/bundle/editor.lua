@@ -98,7 +98,7 @@ local function unit() return settings.relative and "LU" or "LUFS" end
 -- A band colour too dark to show on the dark face lights the meters in the accent colour; the
 -- history bands keep it as set.
 local function meterColor(c)
-  if 0.3 * c:getRed() + 0.59 * c:getGreen() + 0.11 * c:getBlue() < 0.12 then return ACCENT end
+  if math.max(c:getRed(), c:getGreen(), c:getBlue()) < 0.15 then return ACCENT end
   return c
 end
 
