@@ -1,23 +1,31 @@
 // The meter's editor through the built bundle, opened as a Linux host opens it: the editor
 // view from createView("editor"), attached to a window of the host's own X connection with a
 // frame that offers the host's run loop, served for a few turns, then removed, again and
-// again while the audio thread keeps processing.
+// again while the audio thread keeps processing; clicked with real input from the X server;
+// and refused by a host that offers no run loop.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "meter/Controller.h"
+#include "plg/vst3/Vst3Effect.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/Module.h"
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
+#include "tools/vst3host/StderrCapture.h"
 
 // Last: Xlib's macros (None) break GoogleTest's templates.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace test {
 namespace {
@@ -27,21 +35,90 @@ using namespace Steinberg::Vst;
 
 constexpr int kOpenings = 10;
 constexpr int32 kBlock = 512;
+// The editor's width at scale 1, and the centre of its "Pause" toggle in the toolbar there.
+constexpr double kEditorWidth = 640.0;
+constexpr int kPauseX = 236;
+constexpr int kPauseY = 20;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-unsigned int childCount(Display* display, ::Window window) {
-  ::Window root = 0;
-  ::Window parent = 0;
-  ::Window* children = nullptr;
-  unsigned int count = 0;
-  XQueryTree(display, window, &root, &parent, &children, &count);
-  if (children != nullptr) {
-    XFree(children);
+// A mapped window of the host's own X connection at the root's origin, to attach editors to.
+class HostWindow {
+ public:
+  HostWindow(int width, int height) : display_(XOpenDisplay(nullptr)) {
+    if (display_ != nullptr) {
+      window_ = XCreateSimpleWindow(display_.get(), DefaultRootWindow(display_.get()), 0, 0, width, height, 0,
+                                    0, 0);
+      XMapWindow(display_.get(), window_);
+      XSync(display_.get(), False);
+    }
   }
-  return count;
+  ~HostWindow() {
+    if (display_ != nullptr) {
+      XDestroyWindow(display_.get(), window_);
+    }
+  }
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  bool isOpen() const { return display_ != nullptr; }
+  void* getParent() const { return reinterpret_cast<void*>(window_); }
+
+  unsigned int getChildCount() const {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display_.get(), window_, &root, &parent, &children, &count);
+    if (children != nullptr) {
+      XFree(children);
+    }
+    return count;
+  }
+
+  // Button 1 pressed and released at (x, y) of the window, as the user's pointer would.
+  void click(int x, int y) const {
+    int rootX = 0;
+    int rootY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display_.get(), window_, DefaultRootWindow(display_.get()), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display_.get(), -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display_.get(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_.get(), 1, False, CurrentTime);
+    XSync(display_.get(), False);
+  }
+
+ private:
+  std::unique_ptr<Display, DisplayCloser> display_;
+  ::Window window_ = 0;
+};
+
+// Serves the host's run loop until `done` holds or `limit` has passed; whether it held.
+bool serveUntil(vst3host::RunLoop& runLoop, std::chrono::milliseconds limit,
+                const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    runLoop.serve(10);
+  }
+  return true;
+}
+
+// The lines of `text` that carry a warning.
+std::string warningsIn(const std::string& text) {
+  std::istringstream lines(text);
+  std::string warnings;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("WARNING") != std::string::npos) {
+      warnings += line + "\n";
+    }
+  }
+  return warnings;
 }
 
 // Runs process() on a thread of its own until stopped, as a host's audio thread does.
@@ -80,35 +157,83 @@ class AudioThread {
 // LeakSanitizer would then report.
 class EditorTest : public testing::Test {
  protected:
-  void SetUp() override {
+  static vst3host::Module* bundle() {
     static vst3host::Module* const loaded = [] {
       std::string error;
       std::unique_ptr<vst3host::Module> module = vst3host::Module::load(ZUVA_BUNDLE_DIR, error);
       EXPECT_NE(module, nullptr) << error;
       return module.release();
     }();
-    ASSERT_NE(loaded, nullptr);
-    std::string error;
-    instance = vst3host::PluginInstance::create(*loaded, error);
-    ASSERT_NE(instance, nullptr) << error;
+    return loaded;
   }
-  void TearDown() override { instance.reset(); }
+
+  void SetUp() override {
+    ASSERT_NE(bundle(), nullptr);
+    std::string error;
+    instance = vst3host::PluginInstance::create(*bundle(), error);
+    ASSERT_NE(instance, nullptr) << error;
+    frame = owned(new vst3host::PlugFrame(instance->getRunLoop()));
+  }
+  void TearDown() override {
+    frame = nullptr;
+    instance.reset();
+  }
 
   IEditController* controller() const { return instance->getController(); }
   IAudioProcessor* processor() const { return instance->getProcessor(); }
   IComponent* component() const { return instance->getComponent(); }
 
+  // The size the editor asks for, as a host learns it before making a window for it.
+  ViewRect editorSize() const {
+    ViewRect size;
+    IPtr<IPlugView> view = owned(controller()->createView("editor"));
+    if (view == nullptr || view->getSize(&size) != kResultOk) {
+      ADD_FAILURE() << "the bundle gives no editor size";
+    }
+    return size;
+  }
+
+  // A new editor attached to `host` through the frame, which offers the host's run loop.
+  IPtr<IPlugView> open(const HostWindow& host) const {
+    IPtr<IPlugView> view = owned(controller()->createView("editor"));
+    if (view == nullptr) {
+      ADD_FAILURE() << "the bundle makes no editor";
+      return nullptr;
+    }
+    EXPECT_EQ(view->setFrame(frame), kResultOk);
+    EXPECT_EQ(view->attached(host.getParent(), kPlatformTypeX11EmbedWindowID), kResultOk);
+    return view;
+  }
+
+  static void close(IPtr<IPlugView>& view) {
+    EXPECT_EQ(view->removed(), kResultOk);
+    EXPECT_EQ(view->setFrame(nullptr), kResultOk);
+    view = nullptr;
+  }
+
+  // The plug-in's pause, read as the editor reads it: the bundle's edit controller is its single
+  // component, a plg::Vst3Effect built from the same sources as this test.
+  bool isPaused() const {
+    const tamso::Controller meter(static_cast<plg::Vst3Effect*>(controller())->getControllerDelegate());
+    return meter.isPaused();
+  }
+
+  // Clicks the "Pause" toggle of an editor of `size` in `host` and serves the run loop until the
+  // plug-in's pause becomes `expected`; whether it did.
+  bool clickPause(const HostWindow& host, const ViewRect& size, bool expected) const {
+    const double scale = size.getWidth() / kEditorWidth;
+    host.click(static_cast<int>(kPauseX * scale), static_cast<int>(kPauseY * scale));
+    return serveUntil(*instance->getRunLoop(), std::chrono::seconds(2),
+                      [&] { return isPaused() == expected; });
+  }
+
   std::unique_ptr<vst3host::PluginInstance> instance;
+  IPtr<vst3host::PlugFrame> frame;
 };
 
 TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioRuns) {
-  std::unique_ptr<Display, DisplayCloser> host(XOpenDisplay(nullptr));
-  ASSERT_NE(host, nullptr) << "no X server";
-  ::Window const window =
-      XCreateSimpleWindow(host.get(), DefaultRootWindow(host.get()), 0, 0, 800, 600, 0, 0, 0);
-  XMapWindow(host.get(), window);
-  XSync(host.get(), False);
-
+  HostWindow host(800, 600);
+  ASSERT_TRUE(host.isOpen()) << "no X server";
   ASSERT_EQ(instance->setBusArrangements(SpeakerArr::kStereo, SpeakerArr::kStereo), kResultOk);
   ASSERT_EQ(instance->setupProcessing(48000.0, kBlock), kResultOk);
   ASSERT_EQ(component()->setActive(true), kResultOk);
@@ -119,31 +244,78 @@ TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioRuns) {
     AudioThread audio(processor());
     for (int opening = 0; opening < kOpenings; ++opening) {
       SCOPED_TRACE(opening);
-      IPtr<IPlugView> view = owned(controller()->createView("editor"));
+      IPtr<IPlugView> view = open(host);
       ASSERT_NE(view, nullptr);
       EXPECT_EQ(view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), kResultTrue);
       ViewRect size;
       ASSERT_EQ(view->getSize(&size), kResultOk);
       EXPECT_GT(size.getWidth(), 0);
       EXPECT_GT(size.getHeight(), 0);
-      auto frame = owned(new vst3host::PlugFrame(runLoop));
-      ASSERT_EQ(view->setFrame(frame), kResultOk);
-      ASSERT_EQ(view->attached(reinterpret_cast<void*>(window), kPlatformTypeX11EmbedWindowID), kResultOk);
-      EXPECT_EQ(childCount(host.get(), window), 1u);
+      EXPECT_EQ(host.getChildCount(), 1u);
       // A few turns of the host's loop: the editor's timers and its X events.
       for (int turn = 0; turn < 5; ++turn) {
         runLoop->serve(10);
       }
-      EXPECT_EQ(view->removed(), kResultOk);
-      EXPECT_EQ(view->setFrame(nullptr), kResultOk);
-      view = nullptr;
-      EXPECT_EQ(childCount(host.get(), window), 0u);
+      close(view);
+      EXPECT_EQ(host.getChildCount(), 0u);
     }
     EXPECT_GT(audio.getBlocks(), 0);
   }
   processor()->setProcessing(false);
   component()->setActive(false);
-  XDestroyWindow(host.get(), window);
+}
+
+TEST_F(EditorTest, ClickingThePauseToggleSwitchesThePluginsPause) {
+  const ViewRect size = editorSize();
+  ASSERT_GT(size.getWidth(), 0);
+  HostWindow host(size.getWidth(), size.getHeight());
+  ASSERT_TRUE(host.isOpen()) << "no X server";
+  IPtr<IPlugView> view = open(host);
+  ASSERT_NE(view, nullptr);
+  // Time for the editor to show and its scripts to settle.
+  serveUntil(*instance->getRunLoop(), std::chrono::milliseconds(500), [] { return false; });
+  ASSERT_FALSE(isPaused());
+
+  EXPECT_TRUE(clickPause(host, size, true));
+  EXPECT_TRUE(clickPause(host, size, false));
+  close(view);
+}
+
+// The reopened editor's scripts start afresh from the plug-in: its toggle shows the pause the
+// previous editor left, so one click releases it.
+TEST_F(EditorTest, AReopenedEditorTakesUpThePauseQuietly) {
+  const ViewRect size = editorSize();
+  ASSERT_GT(size.getWidth(), 0);
+  HostWindow host(size.getWidth(), size.getHeight());
+  ASSERT_TRUE(host.isOpen()) << "no X server";
+  vst3host::StderrCapture log;
+  for (const bool expected : {true, false}) {
+    SCOPED_TRACE(expected);
+    IPtr<IPlugView> view = open(host);
+    ASSERT_NE(view, nullptr);
+    serveUntil(*instance->getRunLoop(), std::chrono::milliseconds(500), [] { return false; });
+    EXPECT_TRUE(clickPause(host, size, expected));
+    close(view);
+    EXPECT_EQ(host.getChildCount(), 0u);
+  }
+  EXPECT_EQ(warningsIn(log.getText()), "");
+}
+
+TEST_F(EditorTest, AHostWithoutARunLoopIsRefused) {
+  std::string error;
+  std::unique_ptr<vst3host::PluginInstance> bare = vst3host::PluginInstance::create(*bundle(), error, false);
+  ASSERT_NE(bare, nullptr) << error;
+  HostWindow host(800, 600);
+  ASSERT_TRUE(host.isOpen()) << "no X server";
+  IPtr<IPlugView> view = owned(bare->getController()->createView("editor"));
+  ASSERT_NE(view, nullptr);
+  auto bareFrame = owned(new vst3host::PlugFrame(nullptr));
+  ASSERT_EQ(view->setFrame(bareFrame), kResultOk);
+  vst3host::StderrCapture log;
+  EXPECT_EQ(view->attached(host.getParent(), kPlatformTypeX11EmbedWindowID), kResultFalse);
+  EXPECT_NE(log.getText().find("Vst3View: host provides no run loop."), std::string::npos);
+  EXPECT_EQ(host.getChildCount(), 0u);
+  EXPECT_EQ(view->setFrame(nullptr), kResultOk);
 }
 
 }  // namespace
