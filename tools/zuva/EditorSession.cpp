@@ -10,6 +10,7 @@
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "tools/vst3host/Module.h"
+#include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/zuva/HostWindow.h"
 #include "tools/zuva/PngFile.h"
@@ -27,44 +28,6 @@ namespace {
 // How long the editor may refresh after the stream stopped before the screenshot is taken: a
 // few of its timer ticks and a presented frame.
 constexpr std::chrono::milliseconds kSettleTime(700);
-
-// The host side of the view: resizes the window when the editor asks, and hands out the run
-// loop (a view looks for it on its frame first).
-class EditorFrame : public IPlugFrame {
- public:
-  EditorFrame(HostWindow& window, Linux::IRunLoop* runLoop) : window_(window), runLoop_(runLoop) {}
-  virtual ~EditorFrame() = default;
-
-  tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* newSize) override {
-    if (!view || !newSize) {
-      return kInvalidArgument;
-    }
-    window_.resize(newSize->getWidth(), newSize->getHeight());
-    return view->onSize(newSize);
-  }
-
-  tresult PLUGIN_API queryInterface(const TUID iid, void** obj) override {
-    if (runLoop_ && FUnknownPrivate::iidEqual(iid, Linux::IRunLoop::iid)) {
-      runLoop_->addRef();
-      *obj = runLoop_;
-      return kResultOk;
-    }
-    if (FUnknownPrivate::iidEqual(iid, IPlugFrame::iid) || FUnknownPrivate::iidEqual(iid, FUnknown::iid)) {
-      addRef();
-      *obj = static_cast<IPlugFrame*>(this);
-      return kResultOk;
-    }
-    *obj = nullptr;
-    return kNoInterface;
-  }
-  // Lives on the session's stack, past the view.
-  uint32 PLUGIN_API addRef() override { return 1; }
-  uint32 PLUGIN_API release() override { return 1; }
-
- private:
-  HostWindow& window_;
-  Linux::IRunLoop* runLoop_;
-};
 
 std::string findBundle(const EditorOptions& options) {
   if (!options.bundle.empty()) {
@@ -137,8 +100,10 @@ int run_editor(const EditorOptions& options, std::ostream& errors) {
     errors << "zuva: " << error << "\n";
     return 1;
   }
-  EditorFrame frame(*window, instance->getRunLoop());
-  view->setFrame(&frame);
+  // The frame answers the view's resizes and offers the run loop; the window follows the last size
+  // the view asked for.
+  IPtr<vst3host::PlugFrame> frame = owned(new vst3host::PlugFrame(instance->getRunLoop()));
+  view->setFrame(frame);
   if (view->attached(reinterpret_cast<void*>(window->getId()), kPlatformTypeX11EmbedWindowID) != kResultOk) {
     errors << "zuva: the editor does not open\n";
     return 1;
@@ -152,6 +117,10 @@ int run_editor(const EditorOptions& options, std::ostream& errors) {
   int status = 0;
   while (window->handleEvents()) {
     instance->getRunLoop()->serve(10, window->getConnectionFd());
+    if (!frame->getResizes().empty()) {
+      window->resize(frame->getResizes().back().getWidth(), frame->getResizes().back().getHeight());
+      frame->clear();
+    }
     if (!screenshot || !streamer.isDone()) {
       continue;
     }
