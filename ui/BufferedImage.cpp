@@ -4,10 +4,20 @@
 #include <utility>
 
 #include "ui/PackedRgbColorModel.h"
+#include "util/Log.h"
 
 namespace ui {
 
 namespace {
+
+bool tooLarge(int width, int height) {
+  return static_cast<long long>(std::max(width, 0)) * std::max(height, 0) > BufferedImage::MAX_PIXELS;
+}
+
+// Negative sizes count as 0; a size no memory could hold gives 0 x 0.
+int sideFor(int side, bool tooLarge) {
+  return tooLarge ? 0 : std::max(side, 0);
+}
 
 int tilesFor(int pixels) {
   return pixels > 0 ? (pixels + BufferedImage::TILE_SIZE - 1) / BufferedImage::TILE_SIZE : 0;
@@ -30,12 +40,17 @@ BufferedImage::BufferedImage(int width, int height, ColorModel* model)
     : BufferedImage(width, height, heldOrOpaque(model)) {}
 
 BufferedImage::BufferedImage(int width, int height, util::Ref<ColorModel> model)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
+    : width_(sideFor(width, tooLarge(width, height))),
+      height_(sideFor(height, tooLarge(width, height))),
       tileCountX_(tilesFor(width_)),
       tileCountY_(tilesFor(height_)),
       producer_(*this),
       model_(std::move(model)) {
+  if (tooLarge(width, height) && util::Log::getReportingLevel() >= util::LOG_LEVEL_WARNING) {
+    util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
+        << "BufferedImage: " << width << " x " << height << " pixels is beyond the limit of " << MAX_PIXELS
+        << "; the image is empty.";
+  }
   tiles_.reserve(static_cast<std::size_t>(tileCountX_) * static_cast<std::size_t>(tileCountY_));
   for (int tileY = 0; tileY < tileCountY_; ++tileY) {
     for (int tileX = 0; tileX < tileCountX_; ++tileX) {

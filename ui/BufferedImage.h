@@ -22,6 +22,8 @@ enum BufferedImageType : int {
 class BufferedImage : public Image {
  public:
   static constexpr int TILE_SIZE = 16;
+  // Larger sizes (width times height) give an empty image with a warning: 16384 x 16384.
+  static constexpr long long MAX_PIXELS = 1LL << 28;
 
   // 0xAARRGGBB pixels with alpha.
   BufferedImage(int width, int height);

@@ -1,6 +1,7 @@
 #include "ui/RepaintManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "ui/AutoLock.h"
@@ -106,7 +107,9 @@ RepaintManager::~RepaintManager() {
   recordingPass_.reset();
   removeAllInvalidComponents();
   prune(nextFrame_);
-  releaseQueuedObjects();
+  Released released;
+  releaseQueuedObjects(released);
+  released.clear();
   trace(util::LOG_LEVEL_DEBUG, this, "~RepaintManager", " end");
 }
 
@@ -144,31 +147,40 @@ void RepaintManager::removeInvalidComponent(Component* component) {
       std::find_if(invalidComponents_.begin(), invalidComponents_.end(),
                    [component](util::Ref<Component> const& c) { return c.get() == component; });
   if (queued != invalidComponents_.end()) {
+    util::Ref<Component> const released = std::move(*queued);
     invalidComponents_.erase(queued);
   }
 }
 
 void RepaintManager::removeAllInvalidComponents() {
-  invalidComponents_.clear();
+  Released released;
+  released.swap(invalidComponents_);
 }
 
 void RepaintManager::validateInvalidComponents() {
-  std::vector<util::Ref<Component>> queued;
-  queued.swap(invalidComponents_);
-  for (util::Ref<Component> const& component : queued) {
-    component->validate();
+  Released released;
+  validateInvalidComponents(released);
+}
+
+void RepaintManager::validateInvalidComponents(Released& released) {
+  std::size_t const first = released.size();
+  std::move(invalidComponents_.begin(), invalidComponents_.end(), std::back_inserter(released));
+  invalidComponents_.clear();
+  for (std::size_t i = first; i < released.size(); ++i) {
+    released[i]->validate();
   }
 }
 
 void RepaintManager::paintDirtyRegions() {
+  Released released;
   trace(util::LOG_LEVEL_DEBUG, this, "paintDirtyRegions", " start");
-  validateInvalidComponents();
+  validateInvalidComponents(released);
   Pass pass;
-  recordPass(pass);
+  recordPass(pass, released);
   showPass(pass);
   prune(pass.frame);
   trace(util::LOG_LEVEL_DEBUG, this, "paintDirtyRegions", " end");
-  releaseQueuedObjects();
+  releaseQueuedObjects(released);
 }
 
 void RepaintManager::setAsyncPaintingEnabled(bool enabled) {
@@ -205,7 +217,8 @@ void RepaintManager::setShowHook(std::function<void(std::uint32_t frame)> hook) 
   showHook_ = std::move(hook);
 }
 
-void RepaintManager::recordPass(Pass& pass) {
+void RepaintManager::recordPass(Pass& pass, Released& released) {
+  released.insert(released.end(), pass.panels.begin(), pass.panels.end());
   pass.reset();
   {
     AutoLock<Lock> hold(lock_);
@@ -261,12 +274,10 @@ void RepaintManager::prune(std::uint32_t shownFrame) {
   }
 }
 
-void RepaintManager::releaseQueuedObjects() {
-  std::vector<util::Ref<NativePanel>> queued;
-  {
-    AutoLock<Lock> hold(lock_);
-    queued.swap(releaseQueue_);
-  }
+void RepaintManager::releaseQueuedObjects(Released& released) {
+  AutoLock<Lock> hold(lock_);
+  released.insert(released.end(), releaseQueue_.begin(), releaseQueue_.end());
+  releaseQueue_.clear();
 }
 
 void RepaintManager::stopTimers() {
@@ -278,15 +289,16 @@ void RepaintManager::stopTimers() {
 }
 
 void RepaintManager::update() {
+  Released released;
   trace(util::LOG_LEVEL_DEBUG4, this, "update", " start");
-  validateInvalidComponents();
-  recordPass(*recordingPass_);
+  validateInvalidComponents(released);
+  recordPass(*recordingPass_, released);
   {
     AutoLock<Lock> hold(lock_);
     std::swap(recordingPass_, handOverPass_);
   }
+  releaseQueuedObjects(released);
   trace(util::LOG_LEVEL_DEBUG4, this, "update", " end");
-  releaseQueuedObjects();
 }
 
 void RepaintManager::repaint() {

@@ -109,11 +109,16 @@ class RepaintManager {
   class _RepaintTask;
   class _UpdateTask;
   struct Pass;
+  // What a run lets go of. The last reference to a panel may be the one its own Global's
+  // manager holds, so letting go can destroy this manager: a run collects what it drops here
+  // and lets it go as its very last step.
+  using Released = std::vector<util::Ref<Component>>;
 
-  void recordPass(Pass& pass);
+  void validateInvalidComponents(Released& released);
+  void recordPass(Pass& pass, Released& released);
   void showPass(Pass& pass);
   void prune(std::uint32_t shownFrame);
-  void releaseQueuedObjects();
+  void releaseQueuedObjects(Released& released);
   // Deletes the timers, joining the refresh thread, with no lock held.
   void stopTimers();
   // The update and repaint tasks' bodies.

@@ -79,7 +79,7 @@ bool isWhitespace(Char c) {
 
 template <typename Char>
 Char* trimImpl(const Char* s) {
-  std::basic_string_view<Char> text(s);
+  std::basic_string_view<Char> text = view(s);
   std::size_t start = 0;
   std::size_t end = text.size();
   while (start < end && isWhitespace(text[start])) {

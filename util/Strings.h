@@ -1,8 +1,8 @@
 #pragma once
 // C-string helpers. Every returned string is new, allocated with the C allocator and
 // freed by the caller with free(); the `_w` variants do the same on wchar_t text.
-// Arguments must be non-null unless a function says otherwise. Indexes and counts out
-// of range are clipped to the string, never read past it.
+// A null string argument counts as empty (scripts pass nil for any of them). Indexes and
+// counts out of range are clipped to the string, never read past it.
 
 #include <string>
 #include <vector>

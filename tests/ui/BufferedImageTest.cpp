@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "ui/BaseMultiResolutionImage.h"
 #include "ui/BufferedImage.h"
 #include "ui/PackedRgbColorModel.h"
@@ -69,6 +70,18 @@ TEST(BufferedImageTest, TilesCoverTheImageInSixteenPixelBlocks) {
   auto* opaque = new BufferedImage(4, 4, static_cast<ui::ColorModel*>(nullptr));
   EXPECT_FALSE(opaque->getColorModel()->hasAlpha());
   util::release(opaque);
+}
+
+TEST(BufferedImageTest, ASizeNoMemoryCouldHoldGivesAnEmptyImageWithAWarning) {
+  test::LogCapture log;
+  for (auto const& [width, height] : {std::pair{16385, 16384}, std::pair{2147483647, 2147483647}}) {
+    auto* image = new BufferedImage(width, height);
+    EXPECT_EQ(image->getWidth(), 0);
+    EXPECT_EQ(image->getHeight(), 0);
+    EXPECT_EQ(image->getTileCountX(), 0);
+    util::release(image);
+  }
+  EXPECT_EQ(log.count("is beyond the limit of 268435456; the image is empty."), 2);
 }
 
 TEST(BufferedImageTest, EachPixelWriteTakesAndReleasesItsTile) {

@@ -17,6 +17,7 @@
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/OffscreenPanel.h"
 #include "ui/Color.h"
+#include "ui/Global.h"
 #include "ui/RepaintManager.h"
 #include "ui/RunLoop.h"
 #include "ui/detail/TimerClock.h"
@@ -335,6 +336,45 @@ TEST_F(RefreshThreadTest, PanelsAreReleasedOnTheUserInterfaceThread) {
 
   ASSERT_TRUE(loop_->runUntil([&] { return watch.thread.load() != std::thread::id(); }, kPatience));
   EXPECT_EQ(watch.thread.load(), std::this_thread::get_id());
+}
+
+// A panel held only by its own Global's repaint manager, which it owns: letting it go from
+// inside the manager destroys the manager too, and must come after the manager's last step.
+// Without its view the panel has no drawing context, so it gets its Global by hand.
+class SelfHeldPanelTest : public SteppedRepaintTest {
+ protected:
+  void SetUp() override {
+    SteppedRepaintTest::SetUp();
+    auto const view = ui::OffscreenPanelView::create();
+    util::Ref<ui::NativePanel> panel = util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create(view.get()));
+    panel->addReferenceListener(&watch_);
+    panel->dispose();
+    panel->addNotify();
+    ASSERT_NE(panel->getGlobal(), nullptr);
+    manager_ = panel->getGlobal()->getRepaintManager();
+    ASSERT_TRUE(manager_->isAsyncPaintingEnabled());
+    panel_ = panel.get();
+    panel = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      tick();
+    }
+    ASSERT_FALSE(gone());
+  }
+
+  bool gone() const { return watch_.thread.load() != std::thread::id(); }
+
+  DeathWatch watch_;
+  ui::NativePanel* panel_ = nullptr;
+  ui::RepaintManager* manager_ = nullptr;
+};
+
+// The panel stays in the pass last shown until an update records over that pass.
+TEST_F(SelfHeldPanelTest, GoesWhenAnUpdateOfItsManagerRecordsOverItsLastPass) {
+  for (int i = 0; i < 10 && !gone(); ++i) {
+    gNow += 0.03;
+    loop_->dispatch();
+  }
+  EXPECT_EQ(watch_.thread.load(), std::this_thread::get_id());
 }
 
 TEST(RepaintManagerTest, DestructionReleasesPendingPanels) {

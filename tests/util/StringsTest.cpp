@@ -152,6 +152,17 @@ TEST(Strings, TrimAndEmptiness) {
   }
 }
 
+// Scripts pass nil for any string.
+TEST(Strings, NullStringsCountAsEmpty) {
+  EXPECT_EQ(take(util::trim(nullptr)), "");
+  EXPECT_EQ(take(util::trim_w(nullptr)), L"");
+  EXPECT_EQ(take(util::append(nullptr, nullptr)), "");
+  EXPECT_EQ(take(util::replace(nullptr, nullptr, nullptr)), "");
+  EXPECT_EQ(take(util::replace("a b", nullptr, "-")), "a b");
+  EXPECT_EQ(take(util::replace(nullptr, 0, 1, nullptr)), "");
+  EXPECT_EQ(take(util::insert("ab", 1, nullptr)), "ab");
+}
+
 TEST(Strings, AppendFreesItsFirstArgument) {
   char* s = strdup("ab");
   EXPECT_EQ(take(util::append(s, "cd")), "abcd");

@@ -26,9 +26,9 @@
   swig_module_info* module = SWIG_Lua_GetModule(L);
   swig_type_info* type = kind && module ? SWIG_TypeQueryModule(module, module, kind) : nullptr;
   if (type && type->clientdata) {
-    SWIG_NewPointerObj(L, arg1->getComponentAddress($1), type, 0);
+    kova_push_object(L, $1, type, 0, arg1->getComponentAddress($1));
   } else {
-    SWIG_NewPointerObj(L, $1, $1_descriptor, 0);
+    kova_push_object(L, $1, $1_descriptor, 0);
   }
   SWIG_arg++;
 }

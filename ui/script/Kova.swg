@@ -4,6 +4,7 @@
 //   error at the calling line, never an unwind through the interpreter's C frames.
 // - Collecting a script-owned object of a reference-counted class drops the script's
 //   reference instead of deleting it, so program code that retained it keeps a live object.
+//   A returned object never outlives its wrapper (see kova_push_object below).
 // - Returned C strings of functions marked %newobject were made with malloc.
 // - The two global helpers are kova_type and kova_equals (defined below, safe with any value);
 //   each module's init removes the runtime's own swig_type and swig_equals globals, so no
@@ -40,6 +41,7 @@
 %import "util/RefCount.h"
 
 %typemap(newfree) char* "free($1);"
+
 
 // The object of a method call is never null: nil, or an event whose callback has returned.
 %typemap(check) SWIGTYPE* self %{
@@ -224,6 +226,18 @@ SWIGINTERN void* kova_address(lua_State* L, int index) {
   return kova_is_wrapped(L, index) ? ((swig_lua_userdata*)lua_touserdata(L, index))->ptr : lua_touserdata(L, index);
 }
 
+/* Keeps the wrapped object at `index` alive while the wrapper on top of the stack lives: the
+   wrapper's environment table (which SWIG leaves unused) holds it. */
+SWIGINTERN void kova_pin(lua_State* L, int index) {
+  if (lua_type(L, -1) != LUA_TUSERDATA || !kova_is_wrapped(L, index)) {
+    return;
+  }
+  lua_createtable(L, 1, 0);
+  lua_pushvalue(L, index);
+  lua_rawseti(L, -2, 1);
+  lua_setfenv(L, -2);
+}
+
 SWIGINTERN int kova_type(lua_State* L) {
   lua_pushstring(L, kova_typename(L, 1));
   return 1;
@@ -293,6 +307,45 @@ SWIGINTERN int kova_convertptr(lua_State* L, int index, void** ptr, swig_type_in
     goto fail;                                                                                            \
   }
 %}
+
+// What a call returns by pointer or reference without handing it over (a getter's result)
+// must not outlive the wrapper's object:
+// - an object of a reference-counted class gets a reference of its wrapper's own, dropped when
+//   the wrapper is collected (that needs a wrapped destructor, which releases);
+// - any other object (a member, a service of a panel, an object of a class without a wrapped
+//   destructor, or one whose count is already 0, inside its destructor) is served unowned and
+//   its wrapper keeps the wrapper of the call's first argument alive, the object it most
+//   likely belongs to: a script holding a frame's document holds the frame.
+%{
+#include <type_traits>
+
+/* `address` is where the wrapper points: the object itself, or the same object seen as its
+   own class when `type` is a derived one. */
+template <typename T>
+static void kova_push_object(lua_State* L, T* object, swig_type_info* type, int owner, void const* address) {
+  typedef typename std::remove_cv<T>::type Plain;
+  if constexpr (std::is_base_of<util::RefCount, Plain>::value) {
+    swig_lua_class const* wrapped = type ? static_cast<swig_lua_class const*>(type->clientdata) : nullptr;
+    if (object != nullptr && !owner && wrapped && wrapped->destructor && object->getRefCount() > 0) {
+      util::retain(const_cast<Plain*>(object));
+      owner = 1;
+    }
+  }
+  SWIG_NewPointerObj(L, const_cast<void*>(address), type, owner);
+  if (!owner) {
+    kova_pin(L, 1);
+  }
+}
+
+template <typename T>
+static void kova_push_object(lua_State* L, T* object, swig_type_info* type, int owner) {
+  kova_push_object(L, object, type, owner, static_cast<void const*>(object));
+}
+%}
+%typemap(out) SWIGTYPE*, SWIGTYPE&
+%{kova_push_object(L, $1, $descriptor, $owner); SWIG_arg++;%}
+%typemap(out) SWIGTYPE* const&
+%{kova_push_object(L, *$1, $*descriptor, $owner); SWIG_arg++;%}
 
 %init %{
   lua_pushcfunction(L, kova_type);

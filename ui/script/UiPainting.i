@@ -30,6 +30,7 @@
 #include "ui/ComponentRgbColorModel.h"
 #include "ui/ComponentUi.h"
 #include "ui/ConstButtonLabel.h"
+#include "ui/Context.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/DeferredGraphics.h"
 #include "ui/DialUi.h"

@@ -4,8 +4,9 @@
 // A panel's Global owns the dispatcher with its focus manager, the menu selection, repaint,
 // tool-tip and transition managers; the run loop belongs to its thread. Scripts reach them
 // through getters (Component::getGlobal, RunLoop::getCurrent) and can neither make nor
-// delete them (KOVA_PROGRAM_OWNED). A Global of a script's own is allowed: it is reference
-// counted like any toolkit object and brings its own services.
+// delete them (KOVA_PROGRAM_OWNED); a service's wrapper keeps the Global it came from alive.
+// A Global of a script's own is allowed: it is reference counted like any toolkit object and
+// brings its own services.
 //
 // Left out: menu selection paths (lists of raw element pointers); function objects (the
 // repaint manager's show hook, the run loop's predicates); the run loop's event sources and
@@ -38,21 +39,27 @@
 #include "tween/Easing.h"
 %}
 
+KOVA_PROGRAM_OWNED(ui::KeyboardFocusManager, KeyboardFocusManager)
+KOVA_PROGRAM_OWNED(ui::EventDispatcher, EventDispatcher)
+KOVA_PROGRAM_OWNED(ui::RepaintManager, RepaintManager)
+KOVA_PROGRAM_OWNED(ui::ToolTipManager, ToolTipManager)
+KOVA_PROGRAM_OWNED(ui::TransitionManager, TransitionManager)
+KOVA_PROGRAM_OWNED(ui::RunLoop, RunLoop)
+// Reference counted: made by program code only, while its wrappers hold references like any
+// counted object's (their collection releases).
+%nodefaultctor ui::MenuSelectionManager;
+%ignore ui::MenuSelectionManager::MenuSelectionManager;
+
 %include "ui/Global.h"
 
-KOVA_PROGRAM_OWNED(ui::KeyboardFocusManager, KeyboardFocusManager)
 %include "ui/KeyboardFocusManager.h"
-KOVA_PROGRAM_OWNED(ui::EventDispatcher, EventDispatcher)
 %ignore ui::EventDispatcher::getKeyboardFocusManager() const;
 %include "ui/EventDispatcher.h"
-KOVA_PROGRAM_OWNED(ui::MenuSelectionManager, MenuSelectionManager)
 %ignore ui::MenuSelectionManager::getSelectedPath;
 %ignore ui::MenuSelectionManager::setSelectedPath;
 %include "ui/MenuSelectionManager.h"
-KOVA_PROGRAM_OWNED(ui::RepaintManager, RepaintManager)
 %ignore ui::RepaintManager::setShowHook;
 %include "ui/RepaintManager.h"
-KOVA_PROGRAM_OWNED(ui::ToolTipManager, ToolTipManager)
 KOVA_READONLY_STATIC(ui::ToolTipManager, ui_ToolTipManager, int, TOOL_TIP_LAYER)
 %include "ui/ToolTipManager.h"
 
@@ -65,10 +72,8 @@ KOVA_READONLY_STATIC(ui::ToolTipManager, ui_ToolTipManager, int, TOOL_TIP_LAYER)
 %ignore ui::Transition::Transition(Transition&&);
 %ignore ui::Transition::operator=;
 %include "ui/Transition.h"
-KOVA_PROGRAM_OWNED(ui::TransitionManager, TransitionManager)
 %include "ui/TransitionManager.h"
 
-KOVA_PROGRAM_OWNED(ui::RunLoop, RunLoop)
 %ignore ui::RunLoop::EventSource;
 %ignore ui::RunLoop::Driver;
 %ignore ui::RunLoop::addEventSource;

@@ -18,7 +18,8 @@
 // to the file system, start processes or threads, or change process-wide state (kDenied, each
 // with its reason).
 //
-// Set ZUVA_FUZZ_CATALOGUE=1 to print the catalogue at start.
+// Set ZUVA_FUZZ_CATALOGUE=1 to print the catalogue at start, ZUVA_FUZZ_TRACE=1 to print each
+// call with its arguments' types (for reading a finding's input).
 
 #include <algorithm>
 #include <cstddef>
@@ -73,6 +74,7 @@ Denial const kDenied[] = {
     {"util.get_temp_file_name", "creates a temporary file each call"},
     {"util.launch_browser", "starts a process"},
     {"__disown", "hands the object to nobody by design: a leak the leak checker reports"},
+    {"NativePanel.create", "a panel and its view hold each other until disposed: a dropped one leaks by design"},
 };
 
 bool isDenied(std::string const& owner, std::string const& name) {
@@ -350,7 +352,7 @@ class Program {
     lua_pushstring(L_, c.name.c_str());
     lua_rawget(L_, -2);
     lua_remove(L_, -2);
-    call(0);
+    call(0, c.module + "." + c.name);
   }
 
   // A member of the object's own class, or of any class with any value as the object.
@@ -376,7 +378,7 @@ class Program {
     pushRaw(m.table.c_str());
     pushRaw(m.name.c_str());
     lua_insert(L_, self);
-    call(1);
+    call(1, m.record + m.table + "." + m.name);
   }
 
   void callStatic() {
@@ -388,14 +390,14 @@ class Program {
     lua_getglobal(L_, m.record.c_str());
     pushRaw(m.table.c_str());
     pushRaw(m.name.c_str());
-    call(0);
+    call(0, m.record + "." + m.table + "." + m.name);
   }
 
   void callFunction() {
     Member const& f = catalogue_.functions[bytes_.pick(catalogue_.functions.size())];
     lua_getglobal(L_, f.record.c_str());
     pushRaw(f.name.c_str());
-    call(0);
+    call(0, f.record + "." + f.name);
   }
 
   void drop() {
@@ -403,6 +405,9 @@ class Program {
       return;
     }
     int const slot = static_cast<int>(bytes_.pick(count_)) + 1;
+    if (tracing()) {
+      std::fprintf(stderr, "drop %d of %d\n", slot, count_);
+    }
     lua_rawgeti(L_, pool_, count_);
     lua_rawseti(L_, pool_, slot);
     lua_pushnil(L_);
@@ -424,7 +429,7 @@ class Program {
 
   // Calls the function below `given` arguments already pushed, with fuzzed ones appended;
   // wrapped objects among the results join the pool.
-  void call(int given) {
+  void call(int given, std::string const& name) {
     int const function = lua_gettop(L_) - given;
     if (!lua_isfunction(L_, function) && !lua_istable(L_, function)) {
       lua_settop(L_, function - 1);
@@ -433,6 +438,13 @@ class Program {
     int const extra = static_cast<int>(bytes_.byte() % (kMaxArguments + 1));
     for (int i = 0; i < extra; ++i) {
       pushArgument();
+    }
+    if (tracing()) {
+      std::fprintf(stderr, "%s(", name.c_str());
+      for (int argument = function + 1; argument <= lua_gettop(L_); ++argument) {
+        std::fprintf(stderr, "%s%s", argument > function + 1 ? ", " : "", typeName(argument).c_str());
+      }
+      std::fprintf(stderr, ")\n");
     }
     if (lua_pcall(L_, given + extra, LUA_MULTRET, 0) == 0) {
       for (int result = function; result <= lua_gettop(L_); ++result) {
@@ -452,6 +464,26 @@ class Program {
     } else {
       lua_rawseti(L_, pool_, static_cast<int>(replaced_++ % kPoolSize) + 1);
     }
+  }
+
+  static bool tracing() {
+    static bool const on = std::getenv("ZUVA_FUZZ_TRACE") != nullptr;
+    return on;
+  }
+
+  std::string typeName(int index) {
+    std::string name = luaL_typename(L_, index);
+    if (lua_getmetatable(L_, index)) {
+      lua_pushstring(L_, ".type");
+      lua_rawget(L_, -2);
+      if (lua_type(L_, -1) == LUA_TSTRING) {
+        name = lua_tostring(L_, -1);
+      }
+      lua_pop(L_, 2);
+    } else if (lua_type(L_, index) == LUA_TNUMBER) {
+      name = std::to_string(lua_tonumber(L_, index));
+    }
+    return name;
   }
 
   Class const* classOf(int index) {

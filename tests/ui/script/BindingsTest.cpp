@@ -226,12 +226,22 @@ TEST_F(BindingsTest, CollectingACountedObjectReleasesTheScriptsReference) {
           "assert(probe.Counted.getAlive() == 1)\n"
           "assert(probe.getKeptRefCount() == 1)"))
       << message();
-  // Wrappers of objects the script does not own never touch the count.
+  // A returned object the script got no reference for: its wrapper holds one until collected.
   EXPECT_TRUE(
-      run("local k = probe.getKept()\nk = nil\ncollectgarbage()\n"
+      run("local k = probe.getKept()\nassert(probe.getKeptRefCount() == 2)\n"
+          "k = nil\ncollectgarbage()\n"
           "assert(probe.getKeptRefCount() == 1)"))
       << message();
   probe::dropKept();
+  EXPECT_EQ(probe::Counted::getAlive(), 0);
+}
+
+TEST_F(BindingsTest, AWrapperOutlivesTheHolderOfWhatAGetterReturned) {
+  probe::keep(util::Ref<probe::Counted>::adopt(new probe::Counted()).get());
+  ASSERT_TRUE(run("held = probe.getKept()")) << message();
+  probe::dropKept();
+  EXPECT_EQ(probe::Counted::getAlive(), 1);
+  EXPECT_TRUE(run("assert(kova_type(held) == 'probe::Counted *')\nheld = nil\ncollectgarbage()")) << message();
   EXPECT_EQ(probe::Counted::getAlive(), 0);
 }
 

@@ -150,6 +150,27 @@ std::vector<ScriptCase> const cases = {
      "local pane = ui.LayeredPane()\nlocal low, high = ui.Label('low'), ui.Label('high')\n"
      "pane:addToLayer(low, 1)\npane:addToLayer(high, 5)\n"
      "assert(kova_equals(pane:getComponent(0), high))"},
+    // Returned objects outlive the wrappers of their owners: a counted one holds a reference,
+    // any other holds the wrapper it came from.
+    {"a root pane outlives the wrapper of its frame",
+     "local root = ui.Frame():getRootPane()\ncollectgarbage()\n"
+     "assert(root:getContentPane():getComponentCount() == 0)"},
+    {"a parent outlives its wrapper",
+     "local child, panel = ui.Label('c'), ui.Panel()\npanel:add(child)\n"
+     "local parent = child:getParent()\npanel = nil\ncollectgarbage()\n"
+     "assert(parent:getComponentCount() == 1)"},
+    {"services outlive the wrapper of their Global",
+     "local dispatcher = ui.Global():getEventDispatcher()\ncollectgarbage()\n"
+     "local focus = dispatcher:getKeyboardFocusManager()\ndispatcher = nil\ncollectgarbage()\n"
+     "assert(focus:getFocusOwner() == nil)\n"
+     "local menus = ui.Global():getMenuSelectionManager()\ncollectgarbage()\n"
+     "menus:clearSelectedPath()"},
+    {"a document outlives the wrapper of its frame",
+     "local document = ui.DocumentFrame():getDocument()\ncollectgarbage()\n"
+     "assert(document:getComponentByName('none') == nil)"},
+    {"a member outlives the wrapper of its object",
+     "local bounds = ui.GlyphMetrics():getBounds()\ncollectgarbage()\n"
+     "assert(bounds:getWidth() == 0 and not bounds:contains(1, 1))"},
     {"collection keeps what a container holds",
      "local panel = ui.Panel()\ndo panel:add(ui.Button('kept')) end\ncollectgarbage()\n"
      "assert(ui.castToButton(panel:getComponent(0)):getText() == 'kept')"},
