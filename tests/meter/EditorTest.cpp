@@ -1,7 +1,7 @@
 // The meter's editor through the built bundle, opened as a Linux host opens it: the editor
 // view from createView("editor"), attached to a window of the host's own X connection with a
 // frame that offers the host's run loop, served for a few turns, then removed, again and
-// again while the audio thread keeps processing; clicked with real input from the X server;
+// again while the audio thread keeps processing and both sides automate parameters; clicked with real input from the X server;
 // and refused by a host that offers no run loop.
 
 #include <gtest/gtest.h>
@@ -15,10 +15,12 @@
 #include <thread>
 
 #include "meter/Controller.h"
+#include "meter/Parameters.h"
 #include "plg/vst3/Vst3Effect.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/Module.h"
+#include "tools/vst3host/ParameterChanges.h"
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/StderrCapture.h"
@@ -35,6 +37,9 @@ using namespace Steinberg::Vst;
 
 constexpr int kOpenings = 10;
 constexpr int32 kBlock = 512;
+// Parameter identifiers as the host sees them: the table's index past the framework's 1024.
+constexpr ParamID kScaleMin = 1024 + tamso::PARAMETER_SCALE_MIN;
+constexpr ParamID kTargetLevel = 1024 + tamso::PARAMETER_TARGET_LEVEL;
 // The editor's width at scale 1, and the centre of its "Pause" toggle in the toolbar there.
 constexpr double kEditorWidth = 640.0;
 constexpr int kPauseX = 236;
@@ -121,7 +126,8 @@ std::string warningsIn(const std::string& text) {
   return warnings;
 }
 
-// Runs process() on a thread of its own until stopped, as a host's audio thread does.
+// Runs process() on a thread of its own until stopped, as a host's audio thread does, with the
+// target level automated: a ramp of points in every block.
 class AudioThread {
  public:
   explicit AudioThread(IAudioProcessor* processor)
@@ -137,8 +143,17 @@ class AudioThread {
     for (int32 f = 0; f < kBlock; ++f) {
       input_.channel(0)[f] = input_.channel(1)[f] = (f % 64) / 64.0f - 0.5f;
     }
-    while (!stop_.load()) {
+    vst3host::ParameterChanges automation;
+    vst3host::ParameterChanges out;
+    for (int block = 0; !stop_.load(); ++block) {
+      automation.clear();
+      for (int32 point = 0; point < 4; ++point) {
+        automation.addChange(kTargetLevel, ((block * 4 + point) % 100) / 100.0, point * (kBlock / 4));
+      }
+      out.clear();
       ProcessData data = vst3host::make_process_data<Sample32>(kBlock, &input_, &output_);
+      data.inputParameterChanges = &automation;
+      data.outputParameterChanges = &out;
       processor_->process(data);
       blocks_.fetch_add(1);
     }
@@ -231,7 +246,7 @@ class EditorTest : public testing::Test {
   IPtr<vst3host::PlugFrame> frame;
 };
 
-TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioRuns) {
+TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioAndAutomationRun) {
   HostWindow host(800, 600);
   ASSERT_TRUE(host.isOpen()) << "no X server";
   ASSERT_EQ(instance->setBusArrangements(SpeakerArr::kStereo, SpeakerArr::kStereo), kResultOk);
@@ -252,8 +267,10 @@ TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioRuns) {
       EXPECT_GT(size.getWidth(), 0);
       EXPECT_GT(size.getHeight(), 0);
       EXPECT_EQ(host.getChildCount(), 1u);
-      // A few turns of the host's loop: the editor's timers and its X events.
+      // A few turns of the host's loop (the editor's timers and its X events), with the host
+      // moving a scale parameter in between, as its automation lanes do.
       for (int turn = 0; turn < 5; ++turn) {
+        controller()->setParamNormalized(kScaleMin, (opening * 5 + turn) / 50.0);
         runLoop->serve(10);
       }
       close(view);

@@ -58,6 +58,7 @@ Denial const kDenied[] = {
     {"Window.show", "maps a top-level window"},
     {"Window.setVisible", "maps a top-level window; a modal dialog then runs until closed"},
     {"Dialog.runModal", "runs a nested event loop until the dialog closes"},
+    {"RunLoop.runFor", "runs the loop for as long as asked"},
     {"FileDialog.show", "starts the desktop's file chooser and waits for it"},
     {"ColorChooser.show", "starts the desktop's colour picker and waits for it"},
     {"OptionPane.showMessageDialog", "runs a modal dialog until it is closed"},
