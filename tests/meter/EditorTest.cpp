@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -174,6 +176,11 @@ class EditorTest : public testing::Test {
  protected:
   static vst3host::Module* bundle() {
     static vst3host::Module* const loaded = [] {
+      // Mesa unloads its driver when the bundle's last GL connection closes, stranding what the
+      // driver keeps in frames LeakSanitizer can no longer name; a host keeps it loaded.
+      for (char const* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+      }
       std::string error;
       std::unique_ptr<vst3host::Module> module = vst3host::Module::load(ZUVA_BUNDLE_DIR, error);
       EXPECT_NE(module, nullptr) << error;
