@@ -244,10 +244,10 @@ void paintTicks(ui::Graphics& g, Scale const& scale, ui::Rectangle const& ticks)
   }
 }
 
-// `coarse` labels keep clear of the minimum's end of the rectangle, fine ones of the other.
-void drawLabel(ui::Graphics& g, Scale const& scale, ui::Rectangle const& labels, int value, bool coarse) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d", value);
+// Where the label of `value` goes: `coarse` labels keep clear of the minimum's end of the
+// rectangle, fine ones of the other, so an end label may be pushed onto its neighbour.
+ui::Rectangle placeLabel(ui::Graphics& g, Scale const& scale, ui::Rectangle const& labels, char const* text,
+                         int value, bool coarse) {
   ui::Rectangle const bounds = g.getStringBounds(text);
   int const width = bounds.getWidth();
   int const height = bounds.getHeight();
@@ -256,21 +256,37 @@ void drawLabel(ui::Graphics& g, Scale const& scale, ui::Rectangle const& labels,
   int const bottom = labels.getY() + labels.getHeight();
   if (scale.isVertical()) {
     int const y = labels.getY() + position - height / 2;
-    g.drawString(text, right - width, coarse ? std::min(y, bottom - height) : std::max(y, labels.getY()));
-  } else {
-    int const x = labels.getX() + position - width / 2;
-    g.drawString(text, coarse ? std::max(x, labels.getX()) : std::min(x, right - width), labels.getY());
+    return ui::Rectangle(right - width, coarse ? std::min(y, bottom - height) : std::max(y, labels.getY()), width,
+                         height);
   }
+  int const x = labels.getX() + position - width / 2;
+  return ui::Rectangle(coarse ? std::max(x, labels.getX()) : std::min(x, right - width), labels.getY(), width,
+                       height);
 }
 
+// Each series from its end of the scale inward, coarse ones first; a label that would overlap
+// one already drawn is left out, so labels never overlap however short the scale, and the ends
+// keep theirs.
 void paintLabels(ui::Graphics& g, Scale const& scale, ui::Rectangle const& labels) {
   int const lowest = scale.lowestTick();
   int const highest = scale.highestTick();
-  for (int value = -30; value >= lowest; value -= 10) {
-    drawLabel(g, scale, labels, value, true);
+  std::vector<ui::Rectangle> drawn;
+  auto const draw = [&](int value, bool coarse) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", value);
+    ui::Rectangle const place = placeLabel(g, scale, labels, text, value, coarse);
+    bool const clear = std::none_of(drawn.begin(), drawn.end(),
+                                    [&](ui::Rectangle const& other) { return other.intersects(place); });
+    if (clear) {
+      g.drawString(text, place.getX(), place.getY());
+      drawn.push_back(place);
+    }
+  };
+  for (int value = -30 - (-30 - lowest) / 10 * 10; value <= -30; value += 10) {
+    draw(value, true);
   }
-  for (int value = -24; value <= highest; value += 4) {
-    drawLabel(g, scale, labels, value, false);
+  for (int value = -24 + (highest + 24) / 4 * 4; value >= -24; value -= 4) {
+    draw(value, false);
   }
 }
 

@@ -259,32 +259,53 @@ TEST_F(MeterPaintTest, VerticalTicksHangFromTheRightEdgeWithTheMinimumAtTheBotto
   EXPECT_EQ(paint().placedLines(), expected);
 }
 
-// Labels every 10 from -30 down and every 4 from -24 up; the coarse ones kept clear of the
-// minimum's end, the fine ones of the other end. 240 pixels over [-60, 0].
+// Labels every 10 from -30 down and every 4 from -24 up, each series drawn from its end of the
+// scale inward; the coarse ones kept clear of the minimum's end, the fine ones of the other end,
+// and a label that would overlap one drawn before left out. 240 pixels over [-60, 0].
 TEST_F(MeterPaintTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks) {
   place(ui::ORIENT_VERTICAL, -60, 0, 240).setTickLabelsEnabled(true);
   // Labels 21 wide (the widest, "-00"), over the bar at CENTER alignment.
   std::vector<Text> const expected =
       {
-          {"-30", 0, 120 - 7},  {"-40", 0, 160 - 7}, {"-50", 0, 200 - 7},
           {"-60", 0, 240 - 14},  // held inside the bottom edge
-          {"-24", 0, 96 - 7},   {"-20", 0, 80 - 7},  {"-16", 0, 64 - 7},
-          {"-12", 0, 48 - 7},   {"-8", 7, 32 - 7},   {"-4", 7, 16 - 7},
-          {"0", 14, 0},  // held inside the top edge
+          {"-50", 0, 200 - 7},  {"-40", 0, 160 - 7}, {"-30", 0, 120 - 7},
+          {"0", 14, 0},  // held inside the top edge, where "-4" would overlap it
+          {"-8", 7, 32 - 7},    {"-12", 0, 48 - 7},  {"-16", 0, 64 - 7},
+          {"-20", 0, 80 - 7},   {"-24", 0, 96 - 7},
       };
   MeterRecorder const& recorder = paint();
   EXPECT_EQ(recorder.placedTexts(), expected);
   EXPECT_EQ(recorder.textsIn(kTickGrey).size(), expected.size());
 }
 
+// 150 pixels over [-60, -3]: "-4" lies 3 pixels from the top and is held inside it; "-8" would
+// overlap it. (Labels are 14 high, 7 wide per character.)
+TEST_F(MeterPaintTest, LabelsNeverOverlapAndTheEndsKeepTheirs) {
+  place(ui::ORIENT_VERTICAL, -60, -3, 150).setTickLabelsEnabled(true);
+  std::vector<Text> const texts = paint().placedTexts();
+  std::vector<std::string> names;
+  for (Text const& t : texts) {
+    names.push_back(t.text);
+  }
+  // Fine ticks 10.5 pixels apart: every other label stays.
+  EXPECT_EQ(names, (std::vector<std::string>{"-60", "-50", "-40", "-30", "-4", "-12", "-20"}));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      ui::Rectangle const a(texts[i].x, texts[i].y, 7.0 * texts[i].text.size(), 14.0);
+      ui::Rectangle const b(texts[j].x, texts[j].y, 7.0 * texts[j].text.size(), 14.0);
+      EXPECT_FALSE(a.intersects(b)) << texts[i].text << " and " << texts[j].text;
+    }
+  }
+}
+
 TEST_F(MeterPaintTest, HorizontalLabelsAreCentredUnderTheirTicksAndKeptInside) {
   place(ui::ORIENT_HORIZONTAL, -60, 0, 240).setTickLabelsEnabled(true);
+  // Three characters take 21 of the 16 pixels between fine ticks: "-12" and "-20" are left out.
   std::vector<Text> const expected = {
-      {"-30", 120 - 10, 0}, {"-40", 80 - 10, 0},  {"-50", 40 - 10, 0},
       {"-60", 0, 0},  // held inside the left edge
-      {"-24", 144 - 10, 0}, {"-20", 160 - 10, 0}, {"-16", 176 - 10, 0},
-      {"-12", 192 - 10, 0}, {"-8", 208 - 7, 0},   {"-4", 224 - 7, 0},
+      {"-50", 40 - 10, 0},  {"-40", 80 - 10, 0},  {"-30", 120 - 10, 0},
       {"0", 240 - 7, 0},  // held inside the right edge
+      {"-4", 224 - 7, 0},   {"-8", 208 - 7, 0},   {"-16", 176 - 10, 0}, {"-24", 144 - 10, 0},
   };
   EXPECT_EQ(paint().placedTexts(), expected);
 }
