@@ -7,9 +7,9 @@
 //
 // Left out: the raw-constraint forms of add and addLayoutComponent, the vector forms of the
 // option pane's message and of the list's selection, the scroll pane layout's bar test (an
-// optional), windows' native sides and kinds, panels' native peers (the platform's view),
-// panels made on a given view, and the bounded range model behind scroll bars (program-side
-// only).
+// optional), windows' native sides and kinds, panels' native peers (the platform's view) and
+// draw lock (one a script left held would hang the next paint), panels made on a given view,
+// and the bounded range model behind scroll bars (program-side only).
 
 %ignore add(Component*, unsigned int, void const*);
 %ignore add(Component*, void const*);
@@ -89,6 +89,8 @@
 %include "ui/RootPaneContainer.h"
 %ignore ui::NativePeer;
 %ignore ui::NativePanel::getNativePeer;
+%ignore ui::NativePanel::beginDraw;
+%ignore ui::NativePanel::endDraw;
 %ignore ui::NativePanel::create(PanelView*);
 %newobject ui::NativePanel::create;
 %include "ui/NativePanel.h"
