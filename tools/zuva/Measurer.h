@@ -4,6 +4,9 @@
 // The maxima of momentary and short-term loudness are read after every block of at most 10 ms
 // (EBU Tech 3341 asks for that rate), the loudness range is computed from the history's short-term
 // values (10 a second), and the history is sized to hold the whole source.
+//
+// Threads: measure() may run on several threads at once, each with its own source; every call
+// builds its own meter, and the settings are only read.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,16 @@
 #include "tools/zuva/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <thread>
 
 namespace zuva {
 
 namespace {
+
+// More threads than this would only cost memory: a measurement is bound by the cores and the disk.
+constexpr unsigned long kMaxJobs = 1024;
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) {
@@ -37,11 +42,26 @@ int findPreset(const std::string& name) {
   return -1;
 }
 
+// A whole number from 1 to `max`, written as one.
+bool parseCount(const std::string& text, unsigned long max, unsigned& count) {
+  char* end = nullptr;
+  const unsigned long parsed = std::strtoul(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || text[0] == '-' || parsed == 0 || parsed > max) {
+    return false;
+  }
+  count = static_cast<unsigned>(parsed);
+  return true;
+}
+
 }  // namespace
+
+unsigned default_jobs() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::string usage() {
   return "usage: zuva measure [--json] [--history FILE.csv] [--preset NAME] [--gate on|off] [--block N]\n"
-         "                    [FILE...]\n"
+         "                    [--jobs N] [FILE...]\n"
          "\n"
          "Measures audio files (WAV, FLAC, AIFF, Ogg...; mono or stereo) with the TAMSO Zuva meter, as\n"
          "ITU-R BS.1770 and EBU R 128 define: integrated loudness, the maxima of momentary and short-term\n"
@@ -56,6 +76,10 @@ std::string usage() {
          "\n"
          "  --gate off         switch the meter's relative gate of integrated loudness off\n"
          "  --block N          feed the meter N frames at a time; at most 10 ms, which is the default\n"
+         "  --jobs N           measure N files at once (default: one per core, here " +
+         std::to_string(default_jobs()) +
+         ");\n"
+         "                     the report keeps the order of the files all the same\n"
          "  -h, --help         print this\n"
          "\n"
          "Exit status: 0 when every file was measured, 1 when any could not be, 2 for a usage error.\n"
@@ -65,6 +89,7 @@ std::string usage() {
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error) {
   Options options;
+  options.jobs = default_jobs();
   std::size_t i = 0;
   if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help")) {
     options.help = true;
@@ -124,13 +149,19 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
       if (!frames) {
         return std::nullopt;
       }
-      char* end = nullptr;
-      const unsigned long parsed = std::strtoul(frames->c_str(), &end, 10);
-      if (frames->empty() || *end != '\0' || (*frames)[0] == '-' || parsed == 0 || parsed > 1000000) {
+      if (!parseCount(*frames, 1000000, options.settings.blockFrames)) {
         error = "--block takes a number of frames from 1 to 1000000";
         return std::nullopt;
       }
-      options.settings.blockFrames = static_cast<unsigned>(parsed);
+    } else if (argument == "--jobs") {
+      const std::string* count = value(argument);
+      if (!count) {
+        return std::nullopt;
+      }
+      if (!parseCount(*count, kMaxJobs, options.jobs)) {
+        error = "--jobs takes a number of files to measure at once from 1 to " + std::to_string(kMaxJobs);
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + argument;
       return std::nullopt;

@@ -2,7 +2,17 @@
 
 #include <sndfile.h>
 
+#include <mutex>
+
 namespace zuva {
+
+namespace {
+
+// libsndfile keeps the reason an open failed in globals, which sf_strerror(nullptr) reads back;
+// opens on several threads at once would garble each other's reasons.
+std::mutex openLock;
+
+}  // namespace
 
 struct SoundFile::Handle {
   SNDFILE* file;
@@ -10,10 +20,14 @@ struct SoundFile::Handle {
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
   SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) {
-    error = sf_strerror(nullptr);
-    return nullptr;
+  SNDFILE* file = nullptr;
+  {
+    const std::lock_guard<std::mutex> hold(openLock);
+    file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+      error = sf_strerror(nullptr);
+      return nullptr;
+    }
   }
   if (info.frames < 0 || info.channels <= 0 || info.samplerate <= 0) {
     sf_close(file);

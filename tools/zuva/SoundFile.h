@@ -1,5 +1,8 @@
 #pragma once
 // An audio file read through libsndfile: WAV, FLAC, AIFF, Ogg and whatever else it knows.
+//
+// Threads: files may be opened and read on several threads at once, each file on one thread at a
+// time; opening is serialised, reading is not.
 
 #include <memory>
 #include <string>

@@ -139,15 +139,18 @@ TEST_P(Usage, MistakesAreRefusedBeforeAnythingIsMeasured) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
-    testing::Values(UsageCase{"NoCommand", {}, "the command is \"measure\""},
-                    UsageCase{"OtherCommand", {"play", "a.wav"}, "the command is \"measure\""},
-                    UsageCase{"UnknownOption", {"measure", "--loud"}, "unknown option --loud"},
-                    UsageCase{"NoHistoryFile", {"measure", "--history"}, "--history needs a value"},
-                    UsageCase{"UnknownPreset", {"measure", "--preset", "Nope"}, "no preset \"Nope\""},
-                    UsageCase{"GateMaybe", {"measure", "--gate", "maybe"}, "--gate is \"on\" or \"off\""},
-                    UsageCase{"BlockZero", {"measure", "--block", "0"}, "--block takes a number of frames"},
-                    UsageCase{
-                        "BlockWords", {"measure", "--block", "ten"}, "--block takes a number of frames"}),
+    testing::Values(
+        UsageCase{"NoCommand", {}, "the command is \"measure\""},
+        UsageCase{"OtherCommand", {"play", "a.wav"}, "the command is \"measure\""},
+        UsageCase{"UnknownOption", {"measure", "--loud"}, "unknown option --loud"},
+        UsageCase{"NoHistoryFile", {"measure", "--history"}, "--history needs a value"},
+        UsageCase{"UnknownPreset", {"measure", "--preset", "Nope"}, "no preset \"Nope\""},
+        UsageCase{"GateMaybe", {"measure", "--gate", "maybe"}, "--gate is \"on\" or \"off\""},
+        UsageCase{"BlockZero", {"measure", "--block", "0"}, "--block takes a number of frames"},
+        UsageCase{"BlockWords", {"measure", "--block", "ten"}, "--block takes a number of frames"},
+        UsageCase{"JobsZero", {"measure", "--jobs", "0", "a.wav"}, "--jobs takes a number of files"},
+        UsageCase{"JobsWords", {"measure", "--jobs", "x", "a.wav"}, "--jobs takes a number of files"},
+        UsageCase{"JobsMissing", {"measure", "--jobs"}, "--jobs needs a value"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 class EditorUsage : public testing::TestWithParam<UsageCase> {};
@@ -177,6 +180,7 @@ TEST(CommandLine, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("usage: zuva measure"), std::string::npos);
   EXPECT_NE(run.out.find("\"iTunes (SoundCheck)\""), std::string::npos);
+  EXPECT_NE(run.out.find("--jobs N"), std::string::npos);
 }
 
 TEST(CommandLine, PresetGateAndBlockReachTheMeter) {
