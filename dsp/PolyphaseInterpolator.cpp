@@ -59,9 +59,10 @@ DSP_PORTABLE_VERSION void filterPhase(const double* taps, std::size_t tapCount, 
 }
 
 #ifndef __SANITIZE_THREAD__
-__attribute__((target("arch=x86-64-v3"))) void filterPhase(const double* taps, std::size_t tapCount,
-                                                           const double* newest, unsigned frames,
-                                                           double* target, std::size_t factor) {
+// Named by its features rather than as "arch=x86-64-v3", which clang 14 cannot dispatch on.
+__attribute__((target("avx2,fma"))) void filterPhase(const double* taps, std::size_t tapCount,
+                                                     const double* newest, unsigned frames, double* target,
+                                                     std::size_t factor) {
   accumulatePhase<double, double, 32>(taps, tapCount, newest, frames, target, factor);
 }
 #endif

@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,11 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 constexpr std::size_t kSignatureSize = 8;
 
+// Deflate expands its input at most 1032-fold, so a file holds at least 1/1032 of the pixel bytes
+// its header announces. Checking this before the pixels are allocated keeps a damaged header in
+// a 100-byte file from costing a gigabyte.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
 bool readSignature(FILE* file) {
   png_byte signature[kSignatureSize];
   return std::fread(signature, 1, kSignatureSize, file) == kSignatureSize &&
@@ -36,6 +43,21 @@ bool readSignature(FILE* file) {
         << "ImageReaderPng: failed to read '" << fileName << "': " << message << ".";
   }
   png_longjmp(png, 1);
+}
+
+// The most pixel bytes the rest of the file can hold, or no bound when its size cannot be told;
+// leaves the position where it was.
+std::uint64_t maxPixelBytes(FILE* file) {
+  constexpr std::uint64_t unbounded = std::numeric_limits<std::uint64_t>::max();
+  long const position = std::ftell(file);
+  if (position < 0 || std::fseek(file, 0, SEEK_END) != 0) {
+    return unbounded;
+  }
+  long const end = std::ftell(file);
+  if (std::fseek(file, position, SEEK_SET) != 0 || end < position) {
+    return unbounded;
+  }
+  return static_cast<std::uint64_t>(end - position) * kMaxDeflateRatio;
 }
 
 // Warnings (odd colour profiles, unknown chunks) do not stop decoding.
@@ -52,7 +74,8 @@ struct Decoded {
 
 // Kept free of objects with destructors: libpng leaves it by longjmp on any error. The
 // buffers live in `out`, which belongs to the caller.
-bool decode(png_structp png, png_infop info, png_infop endInfo, FILE* file, Decoded& out) {
+bool decode(png_structp png, png_infop info, png_infop endInfo, FILE* file, std::uint64_t maxPixelBytes,
+            Decoded& out) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
   }
@@ -60,6 +83,13 @@ bool decode(png_structp png, png_infop info, png_infop endInfo, FILE* file, Deco
   png_set_sig_bytes(png, kSignatureSize);
   png_set_user_limits(png, ImageReaderPng::MAX_DIMENSION, ImageReaderPng::MAX_DIMENSION);
   png_read_info(png, info);
+  // Before any transform, so this counts the pixels as the file stores them.
+  std::uint64_t const pixelBits = std::uint64_t{png_get_image_width(png, info)} *
+                                  png_get_image_height(png, info) * png_get_bit_depth(png, info) *
+                                  png_get_channels(png, info);
+  if ((pixelBits + 7) / 8 > maxPixelBytes) {
+    png_error(png, "file too short for the image size it declares");
+  }
 
   png_byte const colorType = png_get_color_type(png, info);
   if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
@@ -136,7 +166,8 @@ BufferedImage* ImageReaderPng::read() {
   png_infop info = png_create_info_struct(png);
   png_infop endInfo = png_create_info_struct(png);
   Decoded decoded;
-  bool const ok = info && endInfo && decode(png, info, endInfo, file.get(), decoded);
+  bool const ok =
+      info && endInfo && decode(png, info, endInfo, file.get(), maxPixelBytes(file.get()), decoded);
   png_destroy_read_struct(&png, info ? &info : nullptr, endInfo ? &endInfo : nullptr);
   return ok ? createImage(decoded) : nullptr;
 }

@@ -2,6 +2,7 @@
 #include <png.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +56,8 @@ void writePng(std::string const& path, int width, int height, PngLayout const& l
   png_infop info = png_create_info_struct(png);
   ASSERT_EQ(setjmp(png_jmpbuf(png)), 0);
   png_init_io(png, file);
+  // As short as a file of these pixels can be, which the reader's size bound must allow.
+  png_set_compression_level(png, Z_BEST_COMPRESSION);
   png_set_IHDR(png, info, width, height, layout.bitDepth, layout.colorType,
                layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -225,6 +228,45 @@ TEST_F(ImageFilesTest, OversizedImagesAreRefused) {
   writePng(path("wide.png"), width, 1, {PNG_COLOR_TYPE_GRAY, 8, false, {}, {}}, {Bytes(width, 0)});
   EXPECT_EQ(readImage(path("wide.png")), nullptr);
   EXPECT_EQ(log.count("ImageReaderPng: failed to read '" + path("wide.png") + "'"), 1);
+}
+
+// A header may declare up to MAX_DIMENSION squared pixels, but deflate packs at most 1032 bytes
+// into one: a file shorter than that share of its pixels is refused before they are allocated.
+TEST_F(ImageFilesTest, FilesTooShortForTheirDeclaredSizeAreRefused) {
+  test::LogCapture log;
+  writePng(path("small.png"), 4, 2, {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}},
+           {Bytes(16, 1), Bytes(16, 2)});
+  Bytes bytes = readBytes(path("small.png"));
+  // IHDR follows the signature: length, type, width, height, five bytes, CRC.
+  ASSERT_EQ(Bytes(bytes.begin() + 12, bytes.begin() + 16), (Bytes{'I', 'H', 'D', 'R'}));
+  unsigned int const side = ui::ImageReaderPng::MAX_DIMENSION;
+  for (int field = 0; field < 2; ++field) {
+    for (int i = 0; i < 4; ++i) {
+      bytes[16 + 4 * field + i] = static_cast<unsigned char>(side >> (24 - 8 * i));
+    }
+  }
+  uLong const crc = crc32(crc32(0, nullptr, 0), &bytes[12], 17);
+  for (int i = 0; i < 4; ++i) {
+    bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  }
+  writeBytes(path("huge.png"), bytes, bytes.size());
+  EXPECT_EQ(readImage(path("huge.png")), nullptr);
+  EXPECT_EQ(log.count("ImageReaderPng: failed to read '" + path("huge.png") +
+                      "': file too short for the image size it declares."),
+            1);
+}
+
+TEST_F(ImageFilesTest, FilesCompressedAsFarAsDeflateGoesAreRead) {
+  int const side = 1024;
+  writePng(path("zeros.png"), side, side, {PNG_COLOR_TYPE_GRAY, 8, false, {}, {}},
+           std::vector<Bytes>(side, Bytes(side, 0)));
+  // Near the bound: the pixels are more than 900 times the file's size.
+  ASSERT_GT(side * side / std::filesystem::file_size(path("zeros.png")), 900u);
+  BufferedImage* image = readImage(path("zeros.png"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getWidth(), side);
+  EXPECT_EQ(image->getHeight(), side);
+  util::release(image);
 }
 
 // Every truncation and many random corruptions of real files: the reader must answer with an
