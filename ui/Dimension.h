@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Truncate.h"
+
 namespace ui {
 
 // A size in logical units.
@@ -11,9 +13,9 @@ class Dimension {
   Dimension() = default;
   Dimension(double width, double height) : width(width), height(height) {}
 
-  // Integer accessors truncate toward zero.
-  int getWidth() const { return static_cast<int>(width); }
-  int getHeight() const { return static_cast<int>(height); }
+  // Integer accessors truncate toward zero (truncateToInt).
+  int getWidth() const { return truncateToInt(width); }
+  int getHeight() const { return truncateToInt(height); }
 
   void setSize(double newWidth, double newHeight) {
     width = newWidth;

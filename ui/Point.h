@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Truncate.h"
+
 namespace ui {
 
 // A position in logical units, y growing downwards.
@@ -8,9 +10,9 @@ class Point {
   Point() = default;
   Point(double x, double y) : x(x), y(y) {}
 
-  // Integer accessors truncate toward zero.
-  int getX() const { return static_cast<int>(x); }
-  int getY() const { return static_cast<int>(y); }
+  // Integer accessors truncate toward zero (truncateToInt).
+  int getX() const { return truncateToInt(x); }
+  int getY() const { return truncateToInt(y); }
 
   void setLocation(double newX, double newY) {
     x = newX;

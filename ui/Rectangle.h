@@ -2,6 +2,7 @@
 
 #include "ui/Dimension.h"
 #include "ui/Point.h"
+#include "ui/Truncate.h"
 
 namespace ui {
 
@@ -14,11 +15,11 @@ class Rectangle {
       : Rectangle(static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
                   static_cast<double>(height)) {}
 
-  // Integer accessors truncate toward zero.
-  int getX() const { return static_cast<int>(x); }
-  int getY() const { return static_cast<int>(y); }
-  int getWidth() const { return static_cast<int>(width); }
-  int getHeight() const { return static_cast<int>(height); }
+  // Integer accessors truncate toward zero (truncateToInt).
+  int getX() const { return truncateToInt(x); }
+  int getY() const { return truncateToInt(y); }
+  int getWidth() const { return truncateToInt(width); }
+  int getHeight() const { return truncateToInt(height); }
   Dimension getSize() const { return Dimension(width, height); }
 
   // Both edges count as inside.

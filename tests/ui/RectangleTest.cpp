@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ui/Insets.h"
 #include "ui/Integer.h"
 #include "ui/KeyStroke.h"
@@ -20,6 +22,20 @@ TEST(PointTest, IntegerAccessorsTruncateTowardZero) {
   p.translate(0.5, 0.25);
   EXPECT_DOUBLE_EQ(p.x, 3.4);
   EXPECT_DOUBLE_EQ(p.y, 0.35);
+}
+
+// Scripts may set any number; the integer accessors stay defined.
+TEST(PointTest, IntegerAccessorsHoldValuesBeyondIntAtItsEnds) {
+  double const nan = std::numeric_limits<double>::quiet_NaN();
+  double const inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Dimension(2147483648.0, -inf).getWidth(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Dimension(2147483648.0, -inf).getHeight(), std::numeric_limits<int>::min());
+  EXPECT_EQ(Point(nan, 1e300).getX(), 0);
+  EXPECT_EQ(Point(nan, 1e300).getY(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Rectangle(-3e9, inf, nan, 2147483647.5).getX(), std::numeric_limits<int>::min());
+  EXPECT_EQ(Rectangle(-3e9, inf, nan, 2147483647.5).getY(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Rectangle(-3e9, inf, nan, 2147483647.5).getWidth(), 0);
+  EXPECT_EQ(Rectangle(-3e9, inf, nan, 2147483647.5).getHeight(), std::numeric_limits<int>::max());
 }
 
 TEST(DimensionTest, DefaultIsZeroAndComparesExactly) {

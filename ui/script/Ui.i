@@ -165,6 +165,9 @@
 %}
 
 %include <stdint.i>
+// SWIG's std::string class: its const char* forms would take nil as a null pointer.
+%ignore std::string::string(const char*);
+%ignore std::string::assign;
 %include <std_string.i>
 %import "util/WeakRef.h"
 

@@ -171,6 +171,10 @@ std::vector<ScriptCase> const cases = {
     {"a member outlives the wrapper of its object",
      "local bounds = ui.GlyphMetrics():getBounds()\ncollectgarbage()\n"
      "assert(bounds:getWidth() == 0 and not bounds:contains(1, 1))"},
+    {"strings take no nil for a C string",
+     "assert(not pcall(ui.string, nil))\n"
+     "assert(not pcall(function() ui.string():assign(nil) end))\n"
+     "assert(ui.string():empty())"},
     {"collection keeps what a container holds",
      "local panel = ui.Panel()\ndo panel:add(ui.Button('kept')) end\ncollectgarbage()\n"
      "assert(ui.castToButton(panel:getComponent(0)):getText() == 'kept')"},
