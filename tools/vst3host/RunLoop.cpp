@@ -1,6 +1,7 @@
 #include "tools/vst3host/RunLoop.h"
 
 #include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -8,6 +9,16 @@ namespace vst3host {
 
 using namespace Steinberg;
 using namespace Steinberg::Linux;
+
+namespace {
+
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+}  // namespace
 
 RunLoop::RunLoop() {
   FUNKNOWN_CTOR;
@@ -46,6 +57,7 @@ void RunLoop::serve(int maxWaitMs, int extraFd) {
     descriptors.push_back({extraFd, POLLIN, 0});
   }
   poll(descriptors.data(), descriptors.size(), maxWaitMs);
+  const double handlersStart = threadCpuSeconds();
   const auto handlers = eventHandlers_;
   for (std::size_t k = 0; k < handlers.size(); ++k) {
     if (descriptors[k].revents != 0) {
@@ -67,6 +79,7 @@ void RunLoop::serve(int maxWaitMs, int extraFd) {
     registered->due = now + registered->interval;
     timer.handler->onTimer();
   }
+  handlerCpuSeconds_ += threadCpuSeconds() - handlersStart;
 }
 
 tresult PLUGIN_API RunLoop::registerEventHandler(IEventHandler* handler, FileDescriptor fd) {

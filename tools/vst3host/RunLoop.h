@@ -25,6 +25,9 @@ class RunLoop : public Steinberg::Linux::IRunLoop {
   // and the timers whose interval has passed.
   void serve(int maxWaitMs, int extraFd = -1);
   std::size_t getTimerCount() const { return timers_.size(); }
+  // CPU time of the serving thread spent in the handlers serve() ran: what the plug-in costs
+  // the host's UI thread, apart from the host's own waiting and polling.
+  double getHandlerCpuSeconds() const { return handlerCpuSeconds_; }
 
   Steinberg::tresult PLUGIN_API registerEventHandler(Steinberg::Linux::IEventHandler* handler,
                                                      Steinberg::Linux::FileDescriptor fd) override;
@@ -51,6 +54,7 @@ class RunLoop : public Steinberg::Linux::IRunLoop {
 
   std::vector<Timer> timers_;
   std::vector<EventHandler> eventHandlers_;
+  double handlerCpuSeconds_ = 0.0;
 };
 
 }  // namespace vst3host
