@@ -8,7 +8,7 @@
 // methods and attribute accessors from the class records in the registry, its bases'
 // included. The bytes are then a program of steps: construct an object, call a method on one
 // of the objects made so far (or on a value of the wrong type), call a function, read or write
-// an attribute, drop an object and collect garbage. Arguments: nil, booleans, edge numbers
+// an attribute, drop an object (and at times collect garbage). Arguments: nil, booleans, edge numbers
 // (NaN, infinities, huge, negative), strings, earlier objects (and what calls returned), a
 // file handle of the io library, tables and functions. Every call is protected: script
 // errors are expected, while crashes, sanitizer reports and escaping exceptions are findings.
@@ -17,6 +17,11 @@
 // Denied besides are calls that would block or show windows wherever a display exists, write
 // to the file system, start processes or threads, or change process-wide state (kDenied, each
 // with its reason).
+//
+// A document a script makes (a document window, dialog or frame) gets no script state, as when
+// the interpreter cannot allocate one (tests/support/LuaStateRefusal.h): opening one, util and ui modules included, costs a hundred times any other
+// call, and the fuzzer keeps mutating the inputs that open them. Documents with states of their
+// own are left to the document tests.
 //
 // Set ZUVA_FUZZ_CATALOGUE=1 to print the catalogue at start, ZUVA_FUZZ_TRACE=1 to print each
 // call with its arguments' types (for reading a finding's input).
@@ -36,6 +41,7 @@
 #include <vector>
 
 #include "tests/fuzz/ui/SharedDocument.h"
+#include "tests/support/LuaStateRefusal.h"
 #include "ui/Document.h"
 #include "ui/ScriptState.h"
 #include "util/Log.h"
@@ -45,6 +51,7 @@ namespace {
 constexpr int kPoolSize = 32;
 constexpr int kMaxSteps = 200;
 constexpr int kMaxArguments = 6;
+constexpr unsigned kCollectOdds = 4;
 
 struct Denial {
   char const* name;
@@ -75,7 +82,8 @@ Denial const kDenied[] = {
     {"util.get_temp_file_name", "creates a temporary file each call"},
     {"util.launch_browser", "starts a process"},
     {"__disown", "hands the object to nobody by design: a leak the leak checker reports"},
-    {"NativePanel.create", "a panel and its view hold each other until disposed: a dropped one leaks by design"},
+    {"NativePanel.create",
+     "a panel and its view hold each other until disposed: a dropped one leaks by design"},
 };
 
 bool isDenied(std::string const& owner, std::string const& name) {
@@ -414,7 +422,11 @@ class Program {
     lua_pushnil(L_);
     lua_rawseti(L_, pool_, count_);
     --count_;
-    lua_gc(L_, LUA_GCCOLLECT, 0);
+    // A full collection walks the whole state, the modules' tables included: one drop in
+    // kCollectOdds collects at once, the rest at a later one or at the end of the input.
+    if (bytes_.byte() % kCollectOdds == 0) {
+      lua_gc(L_, LUA_GCCOLLECT, 0);
+    }
   }
 
   // Replaces the table on top with its raw field `key` (nil when it is no table).
@@ -604,6 +616,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     return 0;
   }
   Bytes bytes(data, size);
+  test::refuseLuaStates(true);
   Program(state->getLuaState(), all, bytes).run();
+  test::refuseLuaStates(false);
   return 0;
 }

@@ -2,11 +2,8 @@
 // operation answers false or null without a word, except bindGlobal, which says "Document:
 // No state." at debug level.
 //
-// The interpreter refuses for real: this executable provides luaL_newstate itself, ahead of
-// the Lua library, and answers null (as the library does when it cannot allocate the state)
-// while a test asks it to; otherwise it hands the call on to the library's own.
+// The interpreter refuses for real (tests/support/LuaStateRefusal.h).
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,32 +13,18 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/LuaStateRefusal.h"
 #include "tests/util/TempDir.h"
 #include "ui/Document.h"
 #include "ui/Event.h"
 
 namespace {
 
-bool refuseStates = false;
-
-}  // namespace
-
-extern "C" lua_State* luaL_newstate() {
-  if (refuseStates) {
-    return nullptr;
-  }
-  using NewState = lua_State* (*)();
-  static NewState const library = reinterpret_cast<NewState>(dlsym(RTLD_NEXT, "luaL_newstate"));
-  return library ? library() : nullptr;
-}
-
-namespace {
-
 // A document made while states are refused.
 std::unique_ptr<ui::Document> makeStatelessDocument() {
-  refuseStates = true;
+  test::refuseLuaStates(true);
   auto document = std::make_unique<ui::Document>(ui::kPlatformPeerType);
-  refuseStates = false;
+  test::refuseLuaStates(false);
   return document;
 }
 
