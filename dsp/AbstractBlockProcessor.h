@@ -37,6 +37,10 @@ class AbstractBlockProcessor {
   // `ring` holds `frames` (the block length) frames of `channels` interleaved values.
   virtual void processBlock(const T* ring, unsigned channels, unsigned frames) = 0;
 
+  // The ring position the next frame enters at; in processBlock() the newest frames end just before it
+  // (at the ring's end when it is 0).
+  unsigned getWritePosition() const { return writePosition_; }
+
  private:
   void enterRing(const T* chunk, unsigned used, unsigned count);
 

@@ -5,16 +5,13 @@ namespace dsp {
 template <typename T, typename U>
 AbstractKWeightingProcessor<T, U>::AbstractKWeightingProcessor(unsigned channels, double sampleRate,
                                                                double blockSeconds, double overlap)
-    : AbstractBlockProcessor<T, U>(channels, sampleRate, blockSeconds, overlap) {
-  for (unsigned c = 0; c < channels; ++c) {
-    filters_.push_back(std::make_unique<KWeightingFilter<T, U>>(sampleRate));
-  }
-}
+    : AbstractBlockProcessor<T, U>(channels, sampleRate, blockSeconds, overlap),
+      filter_(sampleRate, channels) {}
 
 template <typename T, typename U>
 void AbstractKWeightingProcessor<T, U>::reset() {
   AbstractBlockProcessor<T, U>::reset();
-  for (auto& filter : filters_) filter->reset();
+  filter_.reset();
 }
 
 template <typename T, typename U>
@@ -23,7 +20,7 @@ void AbstractKWeightingProcessor<T, U>::prepare(const T* in, T* out, unsigned ch
     AbstractBlockProcessor<T, U>::prepare(in, out, channels, frames);
     return;
   }
-  for (unsigned c = 0; c < channels; ++c) filters_[c]->process(in + c, out + c, frames, channels, false);
+  filter_.process(in, out, channels, frames);
 }
 
 template class AbstractKWeightingProcessor<double, double>;

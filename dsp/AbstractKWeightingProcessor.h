@@ -2,11 +2,8 @@
 // Block processor whose input is K-weighted per channel on its way into the ring. The weighting can be
 // switched off for callers that feed samples they have already weighted.
 
-#include <memory>
-#include <vector>
-
 #include "dsp/AbstractBlockProcessor.h"
-#include "dsp/KWeightingFilter.h"
+#include "dsp/InterleavedKWeightingFilter.h"
 
 namespace dsp {
 
@@ -25,7 +22,7 @@ class AbstractKWeightingProcessor : public AbstractBlockProcessor<T, U> {
   void prepare(const T* in, T* out, unsigned channels, unsigned frames) override;
 
  private:
-  std::vector<std::unique_ptr<KWeightingFilter<T, U>>> filters_;
+  InterleavedKWeightingFilter<T, U> filter_;
   bool weightingEnabled_ = true;
 };
 

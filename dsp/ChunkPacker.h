@@ -30,9 +30,13 @@ class ChunkPacker {
     for (unsigned first = 0; first < frames;) {
       const unsigned count = std::min(frames - first, kMaxChunkFrames);
       const T* source = in + std::size_t(first) * channels;
-      for (unsigned f = 0; f < count; ++f) {
-        for (unsigned c = 0; c < used; ++c) {
-          chunk[std::size_t(f) * used + c] = source[std::size_t(f) * channels + c];
+      if (used == channels) {
+        std::copy(source, source + std::size_t(count) * channels, chunk);
+      } else {
+        for (unsigned f = 0; f < count; ++f) {
+          for (unsigned c = 0; c < used; ++c) {
+            chunk[std::size_t(f) * used + c] = source[std::size_t(f) * channels + c];
+          }
         }
       }
       consume(chunk, used, count);

@@ -7,8 +7,53 @@
 namespace dsp {
 
 namespace {
+
 constexpr double kBlockSeconds = 0.4;
 constexpr double kOverlap = 0.75;
+
+// Per channel, the sum of squares of `frames` frames, in four partial sums so that the additions need not
+// wait for one another. The channel count is fixed at compile time, so that the channels of a frame are
+// summed side by side.
+template <unsigned Channels, typename T>
+void sumSquaresOf(const T* x, unsigned frames, double* result) {
+  double sums[4][Channels] = {};
+  unsigned f = 0;
+  for (; f + 4 <= frames; f += 4) {
+    for (unsigned lane = 0; lane < 4; ++lane) {
+      const T* frame = x + std::size_t(f + lane) * Channels;
+      for (unsigned c = 0; c < Channels; ++c) sums[lane][c] += static_cast<double>(frame[c]) * frame[c];
+    }
+  }
+  for (; f < frames; ++f) {
+    const T* frame = x + std::size_t(f) * Channels;
+    for (unsigned c = 0; c < Channels; ++c) sums[0][c] += static_cast<double>(frame[c]) * frame[c];
+  }
+  for (unsigned c = 0; c < Channels; ++c) result[c] = (sums[0][c] + sums[1][c]) + (sums[2][c] + sums[3][c]);
+}
+
+template <typename T>
+void sumSquares(const T* x, unsigned channels, unsigned frames, double* result) {
+  switch (channels) {
+    case 0:
+      break;
+    case 1:
+      sumSquaresOf<1>(x, frames, result);
+      break;
+    case 2:
+      sumSquaresOf<2>(x, frames, result);
+      break;
+    case 3:
+      sumSquaresOf<3>(x, frames, result);
+      break;
+    case 4:
+      sumSquaresOf<4>(x, frames, result);
+      break;
+    default:
+      sumSquaresOf<kMaxLoudnessChannels>(x, frames, result);
+      break;
+  }
+}
+
 }  // namespace
 
 template <typename T, typename U>
@@ -19,11 +64,14 @@ IntegratedLuMeter<T, U>::IntegratedLuMeter(double sampleRate)
     binCentres_[i] = kHistogramLow + (i + 0.5) * width;
     binEnergies_[i] = std::pow(10.0, (binCentres_[i] + 0.691) / 10.0);
   }
+  quarterStale_.fill(true);
 }
 
 template <typename T, typename U>
 void IntegratedLuMeter<T, U>::reset() {
   AbstractKWeightingProcessor<T, U>::reset();
+  // The next frames overwrite part of a quarter whose sums are kept.
+  quarterStale_.fill(true);
   histogram_.fill(0);
   blockCount_ = 0;
 }
@@ -31,21 +79,12 @@ void IntegratedLuMeter<T, U>::reset() {
 template <typename T, typename U>
 void IntegratedLuMeter<T, U>::processBlock(const T* ring, unsigned channels, unsigned frames) {
   double power = 0.0;
-  for (unsigned c = 0; c < channels; ++c) {
-    // Four partial sums, so that the additions need not wait for one another.
-    double sums[4] = {};
-    const T* x = ring + c;
-    unsigned f = 0;
-    for (; f + 4 <= frames; f += 4) {
-      for (unsigned lane = 0; lane < 4; ++lane) {
-        const double value = x[std::size_t(f + lane) * channels];
-        sums[lane] += value * value;
-      }
-    }
-    for (; f < frames; ++f) {
-      sums[0] += static_cast<double>(x[std::size_t(f) * channels]) * x[std::size_t(f) * channels];
-    }
-    power += kChannelWeights[c] * ((sums[0] + sums[1]) + (sums[2] + sums[3]));
+  if (frames == kHopsPerBlock * this->getHop()) {
+    power = quarterPower(ring, channels, frames);
+  } else {
+    double sums[kMaxLoudnessChannels];
+    sumSquares(ring, channels, frames, sums);
+    for (unsigned c = 0; c < channels; ++c) power += kChannelWeights[c] * sums[c];
   }
 
   const double loudness = loudnessFromMeanSquare(power / frames);
@@ -55,6 +94,29 @@ void IntegratedLuMeter<T, U>::processBlock(const T* ring, unsigned channels, uns
   const unsigned bin = position < kBinCount - 1 ? static_cast<unsigned>(position) : kBinCount - 1;
   ++histogram_[bin];
   ++blockCount_;
+}
+
+template <typename T, typename U>
+double IntegratedLuMeter<T, U>::quarterPower(const T* ring, unsigned channels, unsigned frames) {
+  const unsigned hop = frames / kHopsPerBlock;
+  if (channels != quarterChannels_) {
+    quarterStale_.fill(true);
+    quarterChannels_ = channels;
+  }
+  const unsigned end = this->getWritePosition() == 0 ? frames : this->getWritePosition();
+  quarterStale_[end / hop - 1] = true;
+  for (unsigned q = 0; q < kHopsPerBlock; ++q) {
+    if (!quarterStale_[q]) continue;
+    sumSquares(ring + std::size_t(q) * hop * channels, channels, hop, quarterSums_[q].data());
+    quarterStale_[q] = false;
+  }
+  double power = 0.0;
+  for (unsigned c = 0; c < channels; ++c) {
+    double sum = 0.0;
+    for (unsigned q = 0; q < kHopsPerBlock; ++q) sum += quarterSums_[q][c];
+    power += kChannelWeights[c] * sum;
+  }
+  return power;
 }
 
 template <typename T, typename U>

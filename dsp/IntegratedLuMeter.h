@@ -5,12 +5,17 @@
 // gate at -70 LUFS and the relative gate 10 LU below the first pass, so its cost does not grow with the
 // programme's length; its resolution is the bin width.
 //
+// Where a block is exactly four hops (every usual rate), each hop's frames are summed once, as they arrive,
+// and a block adds up its four hops' sums; elsewhere every block sums its whole ring. The two differ in
+// rounding only.
+//
 // One thread at a time: readers on another thread than the feeding one go through the owner.
 
 #include <array>
 #include <cstdint>
 
 #include "dsp/AbstractKWeightingProcessor.h"
+#include "dsp/Loudness.h"
 
 namespace dsp {
 
@@ -42,7 +47,17 @@ class IntegratedLuMeter : public AbstractKWeightingProcessor<T, U> {
   void processBlock(const T* ring, unsigned channels, unsigned frames) override;
 
  private:
+  static constexpr unsigned kHopsPerBlock = 4;
+
+  // The power of a block whose hops each fill a quarter of the ring: the newest quarter, and any whose sums
+  // a reset or a change of channel count has made stale, are summed afresh.
+  double quarterPower(const T* ring, unsigned channels, unsigned frames);
   double gatedLoudness(double threshold) const;
+
+  // Per quarter of the ring, per channel, the sum of squares of its frames.
+  std::array<std::array<double, kMaxLoudnessChannels>, kHopsPerBlock> quarterSums_{};
+  std::array<bool, kHopsPerBlock> quarterStale_;
+  unsigned quarterChannels_ = 0;
 
   std::array<std::uint32_t, kBinCount> histogram_{};
   std::array<double, kBinCount> binCentres_;   // LUFS

@@ -3,11 +3,86 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "dsp/Filter.h"
 #include "dsp/InterpolationFilter.h"
+#include "dsp/ProcessorVersions.h"
 
 namespace dsp {
+
+namespace {
+
+// The spans of TruePeakMeter::follow(), a vector of magnitudes at a time. Maxima and the products with the
+// same powers are exact, so every vector width gives the very values of the scalar fold. Returns how many
+// samples it took: whole spans only.
+template <typename T, typename Integer, unsigned VectorBytes>
+[[gnu::always_inline]] inline std::size_t foldSpansIn(const T* values, std::size_t count, const T* fallSince,
+                                                      std::size_t span, T spanFall, T& peak, T& maxPeak) {
+  typedef T Vector __attribute__((vector_size(VectorBytes)));
+  typedef Integer Bits __attribute__((vector_size(VectorBytes)));  // the same lanes, as bits
+  constexpr unsigned kLanes = VectorBytes / sizeof(T);
+  const Bits magnitudeBits = Bits{} + std::numeric_limits<Integer>::max();
+  // Two of each, so that no chain of comparisons sets the pace. The largest magnitude is folded into the
+  // maximum once, at the end: the follower's peak never rises above the magnitudes it has met.
+  Vector loudest[2] = {};
+  std::size_t n = 0;
+  for (; n + span <= count; n += span) {
+    Vector fallen[2] = {};
+    for (std::size_t m = 0; m < span; m += 2 * kLanes) {
+      for (unsigned half = 0; half < 2; ++half) {
+        Vector value;
+        Vector weight;
+        std::memcpy(&value, values + n + m + half * kLanes, sizeof value);
+        std::memcpy(&weight, fallSince + m + half * kLanes, sizeof weight);
+        const Vector magnitude = (Vector)((Bits)value & magnitudeBits);
+        const Vector remaining = magnitude * weight;
+        loudest[half] = loudest[half] < magnitude ? magnitude : loudest[half];
+        fallen[half] = fallen[half] < remaining ? remaining : fallen[half];
+      }
+    }
+    const Vector latest = fallen[0] < fallen[1] ? fallen[1] : fallen[0];
+    peak *= spanFall;
+    for (unsigned lane = 0; lane < kLanes; ++lane) {
+      if (peak < latest[lane]) peak = latest[lane];
+    }
+  }
+  const Vector largest = loudest[0] < loudest[1] ? loudest[1] : loudest[0];
+  for (unsigned lane = 0; lane < kLanes; ++lane) {
+    if (maxPeak < largest[lane]) maxPeak = largest[lane];
+  }
+  return n;
+}
+
+}  // namespace
+
+namespace detail {
+
+DSP_PORTABLE_VERSION std::size_t foldSpans(const double* values, std::size_t count, const double* fallSince,
+                                           std::size_t span, double spanFall, double& peak, double& maxPeak) {
+  return foldSpansIn<double, std::int64_t, 16>(values, count, fallSince, span, spanFall, peak, maxPeak);
+}
+
+#if DSP_HAVE_PROCESSOR_VERSIONS
+__attribute__((target(DSP_AVX2_FEATURES))) std::size_t foldSpans(const double* values, std::size_t count,
+                                                                 const double* fallSince, std::size_t span,
+                                                                 double spanFall, double& peak,
+                                                                 double& maxPeak) {
+  return foldSpansIn<double, std::int64_t, 32>(values, count, fallSince, span, spanFall, peak, maxPeak);
+}
+
+__attribute__((target(DSP_AVX512_FEATURES))) std::size_t foldSpans(const double* values, std::size_t count,
+                                                                   const double* fallSince, std::size_t span,
+                                                                   double spanFall, double& peak,
+                                                                   double& maxPeak) {
+  return foldSpansIn<double, std::int64_t, 64>(values, count, fallSince, span, spanFall, peak, maxPeak);
+}
+#endif
+
+}  // namespace detail
 
 template <typename T, typename U>
 TruePeakMeter<T, U>::TruePeakMeter(double sampleRate)
@@ -46,24 +121,9 @@ void TruePeakMeter<T, U>::follow(const T* values, std::size_t count) {
   if (count == 0) return;
   double peak = peak_;
   double maxPeak = maxPeak_ < peak ? peak : maxPeak_;
-  constexpr unsigned kLanes = 4;  // independent maxima, so that no chain of comparisons sets the pace
   std::size_t n = 0;
-  for (; n + kFallSpan <= count; n += kFallSpan) {
-    double loudest[kLanes] = {};
-    double fallen[kLanes] = {};
-    for (unsigned m = 0; m < kFallSpan; m += kLanes) {
-      for (unsigned lane = 0; lane < kLanes; ++lane) {
-        const double magnitude = std::fabs(static_cast<double>(values[n + m + lane]));
-        const double remaining = magnitude * fallSince_[m + lane];
-        loudest[lane] = loudest[lane] < magnitude ? magnitude : loudest[lane];
-        fallen[lane] = fallen[lane] < remaining ? remaining : fallen[lane];
-      }
-    }
-    peak *= spanFall_;
-    for (unsigned lane = 0; lane < kLanes; ++lane) {
-      if (maxPeak < loudest[lane]) maxPeak = loudest[lane];
-      if (peak < fallen[lane]) peak = fallen[lane];
-    }
+  if constexpr (std::is_same_v<T, double>) {
+    n = detail::foldSpans(values, count, fallSince_.data(), kFallSpan, spanFall_, peak, maxPeak);
   }
   for (; n < count; ++n) {
     const double magnitude = std::fabs(static_cast<double>(values[n]));

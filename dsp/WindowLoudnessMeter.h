@@ -5,11 +5,10 @@
 //
 // One thread at a time: readers on another thread than the feeding one go through the owner.
 
-#include <memory>
 #include <vector>
 
 #include "dsp/ChunkPacker.h"
-#include "dsp/KWeightingFilter.h"
+#include "dsp/InterleavedKWeightingFilter.h"
 
 namespace dsp {
 
@@ -39,7 +38,7 @@ class WindowLoudnessMeter {
   // Weights one packed chunk and moves the window over it.
   void processChunk(T* chunk, unsigned used, unsigned count);
 
-  std::vector<std::unique_ptr<KWeightingFilter<T, U>>> filters_;
+  InterleavedKWeightingFilter<T, U> filter_;
   bool weightingEnabled_ = true;
   unsigned windowLength_;
   std::vector<double> powers_;

@@ -5,7 +5,7 @@
 
 #include "dsp/Filter.h"
 #include "dsp/IntegratedLuMeter.h"
-#include "dsp/KWeightingFilter.h"
+#include "dsp/InterleavedKWeightingFilter.h"
 #include "dsp/Loudness.h"
 #include "dsp/WindowLoudnessMeter.h"
 #include "meter/Kernel.h"
@@ -16,16 +16,13 @@ namespace tamso {
 // Built for one sample rate. The lanes are weighted once, so the meters' own weighting is off.
 struct Plugin::Meters {
   explicit Meters(double rate)
-      : leftFilter(rate), rightFilter(rate), integrated(rate), momentary(rate, 0.4), shortTerm(rate, 3.0) {
+      : laneFilter(rate, 2), integrated(rate), momentary(rate, 0.4), shortTerm(rate, 3.0) {
     integrated.setWeightingEnabled(false);
     momentary.setWeightingEnabled(false);
     shortTerm.setWeightingEnabled(false);
   }
 
-  dsp::KWeightingFilter<double>& laneFilter(unsigned lane) { return lane == 0 ? leftFilter : rightFilter; }
-
-  dsp::KWeightingFilter<double> leftFilter;
-  dsp::KWeightingFilter<double> rightFilter;
+  dsp::InterleavedKWeightingFilter<double> laneFilter;
   dsp::IntegratedLuMeter<double> integrated;
   dsp::WindowLoudnessMeter<double> momentary;
   dsp::WindowLoudnessMeter<double> shortTerm;
@@ -80,8 +77,12 @@ void Plugin::chooseLanes() {
     lanes_[0] = count >= 1 ? 0 : -1;
     lanes_[1] = count >= 2 ? 1 : -1;
   }
-  // A lane without a channel is never written, so it must start silent.
+  // A lane without a channel is never written, so it must start silent, and its filter must not ring on
+  // from a channel it had before.
   std::fill(laneBuffer_.begin(), laneBuffer_.end(), 0.0);
+  for (unsigned lane = 0; lane < kLanes; ++lane) {
+    if (lanes_[lane] < 0) meters_->laneFilter.resetChannel(lane);
+  }
 }
 
 void Plugin::setSampleRate(double rate) {
@@ -126,8 +127,7 @@ void Plugin::applyRequests() {
 }
 
 void Plugin::resetMeasurement(std::int32_t historyId) {
-  meters_->leftFilter.reset();
-  meters_->rightFilter.reset();
+  meters_->laneFilter.reset();
   meters_->integrated.reset();
   meters_->momentary.reset();
   meters_->shortTerm.reset();
@@ -171,15 +171,22 @@ void Plugin::process(double* in, double* out, unsigned frames, unsigned channels
 
 void Plugin::measure(double* frames, unsigned count, unsigned channels, bool* flag) {
   double* lanes = laneBuffer_.data();
-  for (unsigned lane = 0; lane < kLanes; ++lane) {
-    const int channel = lanes_[lane];
-    if (channel < 0 || static_cast<unsigned>(channel) >= channels) {
-      continue;
+  if (channels == kLanes && lanes_[0] == 0 && lanes_[1] == 1) {
+    // The block is already the lanes, in order.
+    meters_->laneFilter.process(frames, lanes, kLanes, count);
+  } else {
+    for (unsigned lane = 0; lane < kLanes; ++lane) {
+      const int channel = lanes_[lane];
+      if (channel < 0) {
+        continue;
+      }
+      // A block that lacks the lane's channel leaves it silent; the filter weights both lanes at once.
+      const bool present = static_cast<unsigned>(channel) < channels;
+      for (unsigned f = 0; f < count; ++f) {
+        lanes[f * kLanes + lane] = present ? frames[std::size_t(f) * channels + channel] : 0.0;
+      }
     }
-    for (unsigned f = 0; f < count; ++f) {
-      lanes[f * kLanes + lane] = frames[std::size_t(f) * channels + channel];
-    }
-    meters_->laneFilter(lane).process(lanes + lane, lanes + lane, count, kLanes, false);
+    meters_->laneFilter.process(lanes, lanes, kLanes, count);
   }
   meters_->integrated.process(lanes, kLanes, count);
   meters_->momentary.process(lanes, kLanes, count);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dsp/IntegratedLuMeter.h"
-#include "dsp/KWeightingFilter.h"
+#include "dsp/InterleavedKWeightingFilter.h"
 #include "dsp/TruePeakMeter.h"
 #include "dsp/WindowLoudnessMeter.h"
 #include "tests/dsp/TestSignals.h"
@@ -33,8 +33,8 @@ void reportRate(benchmark::State& state) {
       static_cast<double>(state.iterations()) * kBlockFrames / kRate, benchmark::Counter::kIsRate);
 }
 
-// The meter's chain: both lanes K-weighted once, the weighted lanes fed to the three loudness meters (their
-// own weighting off), and the true peak of each channel.
+// The meter's chain: both lanes K-weighted once, together, the weighted lanes fed to the three loudness
+// meters (their own weighting off), and the true peak of each channel.
 struct Chain {
   Chain() {
     integrated.setWeightingEnabled(false);
@@ -43,12 +43,7 @@ struct Chain {
   }
 
   void process(const double* in, unsigned frames) {
-    for (unsigned i = 0; i < frames; ++i) {
-      lanes[2 * i] = in[2 * i];
-      lanes[2 * i + 1] = in[2 * i + 1];
-    }
-    left.process(lanes.data(), lanes.data(), frames, 2, false);
-    right.process(lanes.data() + 1, lanes.data() + 1, frames, 2, false);
+    weighting.process(in, lanes.data(), 2, frames);
     integrated.process(lanes.data(), 2, frames);
     momentary.process(lanes.data(), 2, frames);
     shortTerm.process(lanes.data(), 2, frames);
@@ -57,8 +52,7 @@ struct Chain {
   }
 
   std::vector<double> lanes = std::vector<double>(2 * kBlockFrames);
-  dsp::KWeightingFilter<double> left{kRate};
-  dsp::KWeightingFilter<double> right{kRate};
+  dsp::InterleavedKWeightingFilter<double> weighting{kRate, 2};
   dsp::IntegratedLuMeter<double> integrated{kRate};
   dsp::WindowLoudnessMeter<double> momentary{kRate, 0.4};
   dsp::WindowLoudnessMeter<double> shortTerm{kRate, 3.0};

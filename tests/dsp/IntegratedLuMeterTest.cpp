@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "dsp/AbstractKWeightingProcessor.h"
 #include "dsp/IntegratedLuMeter.h"
 #include "dsp/Loudness.h"
 #include "tests/dsp/Streaming.h"
@@ -153,6 +155,109 @@ TEST_P(IntegratedCalls, CountTheSameBlocksWhateverTheCallSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, IntegratedCalls, ::testing::ValuesIn(test::callPatterns()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The plain route: every block sums its whole ring, frame by frame, and its loudness is counted in a
+// histogram of the meter's bins, gated as the meter gates. The meter sums each hop once where a block is
+// four of them; both must count every block in the same bin.
+class PlainIntegratedMeter : public dsp::AbstractKWeightingProcessor<double> {
+ public:
+  using Meter = dsp::IntegratedLuMeter<double>;
+
+  explicit PlainIntegratedMeter(double rate) : AbstractKWeightingProcessor(5, rate, 0.4, 0.75) {}
+
+  void reset() override {
+    AbstractKWeightingProcessor::reset();
+    bins_.assign(Meter::kBinCount, 0);
+  }
+
+  unsigned getBlockCount() const {
+    unsigned count = 0;
+    for (const unsigned bin : bins_) count += bin;
+    return count;
+  }
+
+  double getIntegratedLoudness() const {
+    return gated(gated(Meter::kAbsoluteGate) + Meter::kRelativeGate);
+  }
+
+ protected:
+  void processBlock(const double* ring, unsigned channels, unsigned frames) override {
+    double power = 0.0;
+    for (unsigned c = 0; c < channels; ++c) {
+      double sum = 0.0;
+      for (unsigned f = 0; f < frames; ++f) sum += ring[f * channels + c] * ring[f * channels + c];
+      power += dsp::kChannelWeights[c] * sum;
+    }
+    const double loudness = dsp::loudnessFromMeanSquare(power / frames);
+    if (!(loudness >= Meter::kHistogramLow)) return;
+    const auto bin = static_cast<unsigned>((loudness - Meter::kHistogramLow) / kWidth);
+    ++bins_[std::min(bin, Meter::kBinCount - 1)];
+  }
+
+ private:
+  static constexpr double kWidth = (Meter::kHistogramHigh - Meter::kHistogramLow) / Meter::kBinCount;
+
+  double gated(double threshold) const {
+    double count = 0.0;
+    double energy = 0.0;
+    for (unsigned i = 0; i < Meter::kBinCount; ++i) {
+      const double centre = Meter::kHistogramLow + (i + 0.5) * kWidth;
+      if (centre >= threshold && bins_[i] != 0) {
+        count += bins_[i];
+        energy += bins_[i] * std::pow(10.0, (centre + 0.691) / 10.0);
+      }
+    }
+    return dsp::loudnessFromMeanSquare(energy / count);
+  }
+
+  std::vector<unsigned> bins_ = std::vector<unsigned>(Meter::kBinCount, 0);
+};
+
+struct PlainRouteCase {
+  const char* name;
+  double rate;
+  unsigned channels;
+};
+
+void PrintTo(const PlainRouteCase& param, std::ostream* out) {
+  *out << param.name;
+}
+
+class IntegratedPlainRoute : public ::testing::TestWithParam<PlainRouteCase> {};
+
+// Levels spread over many bins, calls of awkward sizes, and a reset in the middle of a hop, after which
+// the ring's older quarters take part in the next blocks.
+TEST_P(IntegratedPlainRoute, CountsEveryBlockInThePlainRoutesBin) {
+  const PlainRouteCase& param = GetParam();
+  const auto frames = static_cast<std::size_t>(20 * param.rate);
+  const std::vector<double> x =
+      test::alternate(test::pinkNoise(frames, param.channels, 0.7, 66), param.channels,
+                      static_cast<std::size_t>(0.7 * param.rate), {1.0, 0.3, 0.05, 0.6, 0.01});
+  dsp::IntegratedLuMeter<double> meter(param.rate);
+  PlainIntegratedMeter plain(param.rate);
+  // Two hops and a bit into a block, so that the reset leaves a quarter of the ring partly overwritten.
+  const std::size_t resetAt = frames / 2 + static_cast<std::size_t>(0.2 * param.rate) + 1234;
+  test::feedInCalls(frames, {1, 7, 100, 4096, 31, 10000, 2, 333}, [&](std::size_t first, std::size_t count) {
+    if (first <= resetAt && resetAt < first + count) {
+      meter.reset();
+      plain.reset();
+    }
+    meter.process(x.data() + first * param.channels, param.channels, static_cast<unsigned>(count));
+    plain.process(x.data() + first * param.channels, param.channels, static_cast<unsigned>(count));
+  });
+  ASSERT_GT(plain.getBlockCount(), 50u);
+  EXPECT_EQ(meter.getBlockCount(), plain.getBlockCount());
+  EXPECT_EQ(meter.getIntegratedLoudness(), plain.getIntegratedLoudness());
+}
+
+// 11025 Hz has blocks of 4410 frames and hops of 1102, so its blocks are no whole number of hops.
+INSTANTIATE_TEST_SUITE_P(RatesAndChannels, IntegratedPlainRoute,
+                         ::testing::Values(PlainRouteCase{"Stereo48k", 48000.0, 2},
+                                           PlainRouteCase{"Mono44k1", 44100.0, 1},
+                                           PlainRouteCase{"FiveChannels48k", 48000.0, 5},
+                                           PlainRouteCase{"Stereo8k", 8000.0, 2},
+                                           PlainRouteCase{"StereoUnevenHops11025", 11025.0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntegratedLuMeter, BlocksBelowTheAbsoluteGateLeaveTheHistogramEmpty) {

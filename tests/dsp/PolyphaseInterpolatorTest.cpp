@@ -70,6 +70,7 @@ std::vector<StreamCase> streamCases() {
       {"TruePeak", 4, 32, 1.0},
       {"NarrowerBand", 4, 16, 0.9},
       {"ThreeTimes", 3, 8, 1.0},
+      {"TwiceOver", 2, 8, 1.0},
   };
   std::vector<StreamCase> cases;
   for (const auto& design : designs) {
@@ -81,6 +82,59 @@ std::vector<StreamCase> streamCases() {
 INSTANTIATE_TEST_SUITE_P(Designs, PolyphaseStream, ::testing::ValuesIn(streamCases()), [](const auto& info) {
   return std::string(info.param.design.name) + info.param.calls.name;
 });
+
+// Symmetric taps are summed in mirrored pairs: phases j and factor - j together, and a middle phase that is
+// its own mirror. Factors 2 (a middle phase only), 3 (a pair only) and 4 (both) against the convolution of
+// the zero-stuffed signal, summed plainly.
+TEST(PolyphaseInterpolator, SymmetricTapsGiveThePlainConvolution) {
+  constexpr std::size_t kFrames = 5000;
+  const std::vector<double> x = test::pinkNoise(kFrames, 1, 1.0, 44);
+  for (const unsigned factor : {2u, 3u, 4u}) {
+    SCOPED_TRACE(factor);
+    // A design made exactly symmetric: each tap and its mirror take their mean.
+    std::vector<double> taps = dsp::InterpolationFilter<double>::design(factor, 8, 0.9);
+    for (std::size_t n = 0; n < taps.size() / 2; ++n) {
+      const double mean = 0.5 * (taps[n] + taps[taps.size() - 1 - n]);
+      taps[n] = taps[taps.size() - 1 - n] = mean;
+    }
+    std::vector<double> expected(kFrames * factor, 0.0);
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+      for (std::size_t k = 0; k < taps.size() && k <= n; ++k) {
+        if ((n - k) % factor == 0) expected[n] += taps[k] * x[(n - k) / factor];
+      }
+    }
+    dsp::PolyphaseInterpolator<double> interpolator(taps.data(), static_cast<unsigned>(taps.size()), factor,
+                                                    4096);
+    std::vector<double> y(kFrames * factor);
+    test::feedInCalls(kFrames, {1, 7, 100, 4096, 31, 2}, [&](std::size_t first, std::size_t count) {
+      interpolator.process(x.data() + first, static_cast<unsigned>(count), 1, y.data() + factor * first);
+    });
+    double largest = 0.0;
+    for (const double v : expected) largest = std::max(largest, std::fabs(v));
+    for (std::size_t n = 0; n < y.size(); ++n) ASSERT_NEAR(y[n], expected[n], 1e-13 * largest) << n;
+  }
+}
+
+// Every output is summed by the same operations however the calls cut the stream, to the last bit.
+TEST(PolyphaseInterpolator, CallSizesDoNotChangeAnOutput) {
+  constexpr std::size_t kFrames = 9000;
+  const std::vector<double> x = test::pinkNoise(kFrames, 1, 1.0, 43);
+  const std::vector<double> taps = dsp::InterpolationFilter<double>::design(4, 32, 1.0);
+  const auto run = [&](const std::vector<std::size_t>& sizes) {
+    dsp::PolyphaseInterpolator<double> interpolator(taps.data(), static_cast<unsigned>(taps.size()), 4, 4096);
+    std::vector<double> y(4 * kFrames);
+    test::feedInCalls(kFrames, sizes, [&](std::size_t first, std::size_t count) {
+      interpolator.process(x.data() + first, static_cast<unsigned>(count), 1, y.data() + 4 * first);
+    });
+    return y;
+  };
+  const std::vector<double> whole = run({4096});
+  const std::vector<std::vector<std::size_t>> patterns = {{1}, {3, 5, 13}, {100}, {333}, {1, 7, 4096, 31, 2}};
+  for (std::size_t p = 0; p < patterns.size(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(run(patterns[p]), whole);
+  }
+}
 
 TEST(PolyphaseInterpolator, ResetForgetsThePastInputs) {
   const std::vector<double> taps = dsp::InterpolationFilter<double>::design(4, 32, 1.0);

@@ -212,6 +212,33 @@ TEST(Measurement, MonoReadsThreeDecibelsBelowTheSameSignalOnBothChannels) {
   EXPECT_EQ(points.back().truePeak[1], tamso::Plugin::MISSING_HISTORY_PEAK);
 }
 
+// A stereo block is weighted straight from the host's buffer; other layouts copy their lanes out first.
+// With the same left and right signals both routes give the very same loudness.
+TEST(Measurement, LanesCopiedFromALargerLayoutReadAsTheStereoBlockItself) {
+  MeterHarness stereo(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO);
+  MeterHarness surround(3, 48000.0, plg::CHANNEL_LAYOUT_3_0_LCR);
+  const std::vector<double> left = sine(1, 48000.0, 997.0, 0.5, 4.0);
+  const std::vector<double> right = sine(1, 48000.0, 3001.0, 0.2, 4.0);
+  std::vector<double> pair, triple;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    pair.insert(pair.end(), {left[i], right[i]});
+    triple.insert(triple.end(), {left[i], 0.9, right[i]});  // a loud centre outside the lanes
+  }
+  stereo.feed(pair, 333);
+  surround.feed(triple, 333);
+  const std::vector<tamso::HistoryPoint> expected = stereo.readHistory();
+  const std::vector<tamso::HistoryPoint> actual = surround.readHistory();
+  ASSERT_EQ(actual.size(), expected.size());
+  ASSERT_GT(actual.size(), 30u);
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(actual[i].momentaryLoudness, expected[i].momentaryLoudness);
+    EXPECT_EQ(actual[i].shortTermLoudness, expected[i].shortTermLoudness);
+    EXPECT_EQ(actual[i].integratedLoudness, expected[i].integratedLoudness);
+    EXPECT_EQ(actual[i].truePeak[0], expected[i].truePeak[0]);
+  }
+}
+
 TEST(Measurement, AChannelOutsideTheLanesStillHasItsTruePeakMeasured) {
   // Left, centre: the centre is in no lane.
   MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_3_0_LCR);
