@@ -13,7 +13,7 @@ using namespace Steinberg;
 namespace {
 
 // How often the host's loop runs the toolkit's timers and catches events Xlib has queued.
-constexpr uint64 kDispatchInterval = 10;
+constexpr uint64 kDispatchInterval = 16;
 
 bool isLogged(util::LogLevel level) {
   return util::Log::getReportingLevel() >= level;

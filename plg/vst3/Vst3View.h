@@ -3,7 +3,7 @@
 // IPlugView on Linux. The host's parent is an X window ("X11EmbedWindowID"); the toolkit is
 // driven from the host's Linux run loop, found on the view's frame, else on the factory's
 // host context, else on the context the instance was initialised with. While attached, the
-// view keeps a 10 ms timer and a handler for the toolkit's X connection registered there.
+// view keeps a 16 ms timer and a handler for the toolkit's X connection registered there.
 //
 // Content scale: the host's factory (IPlugViewContentScaleSupport) becomes the panel's
 // backing scale, so the editor draws at the screen's density, and every size the view gives

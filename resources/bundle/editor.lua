@@ -650,7 +650,31 @@ named("version"):setText("TAMSO Zuva " .. version:toString())
 local appliedKey = nil
 local ticks = 0
 
+-- While no reading moves (no audio, or paused), only one tick in IDLE_TICKS refreshes everything:
+-- an editor left open costs the host's UI thread next to nothing.
+local IDLE_TICKS = 4
+local lastReadings = {}
+local idleTicks = 0
+
+local function readingsMoved()
+  local now = { controller:getMomentaryLoudness(), controller:getShortTermLoudness(),
+                controller:getIntegratedLoudness(), controller:getTruePeakLevel(0),
+                controller:getTruePeakLevel(1), controller:getMaxTruePeakLevel(0),
+                controller:getMaxTruePeakLevel(1) }
+  local moved = false
+  for k = 1, #now do
+    if now[k] ~= lastReadings[k] then moved = true end
+  end
+  lastReadings = now
+  return moved
+end
+
 function tick()
+  if not readingsMoved() and idleTicks < IDLE_TICKS - 1 then
+    idleTicks = idleTicks + 1
+    return
+  end
+  idleTicks = 0
   readSettings()
   local key = settingsKey()
   if key ~= appliedKey then
