@@ -71,6 +71,17 @@ template <typename T, typename U, unsigned Lanes>
     T* target = out + first * stride;
     // This block's inputs so far, most recent first.
     Vector x1 = {}, x2 = {}, x3 = {}, x4 = {};
+    // One frame on: x0 and y0 become the most recent input and output.
+    const auto advance = [&](const Vector& x0, const Vector& y0) {
+      x4 = x3;
+      x3 = x2;
+      x2 = x1;
+      x1 = x0;
+      y4 = y3;
+      y3 = y2;
+      y2 = y1;
+      y1 = y0;
+    };
     const unsigned head = std::min(length, kPast);
     for (unsigned f = 0; f < head; ++f) {
       const Vector x0 = load(source + f * stride);
@@ -80,14 +91,7 @@ template <typename T, typename U, unsigned Lanes>
       sum += carried[f];
       const Vector y0 = recursion(k, sum, y1, y2, y3, y4);
       save(target + f * stride, y0);
-      x4 = x3;
-      x3 = x2;
-      x2 = x1;
-      x1 = x0;
-      y4 = y3;
-      y3 = y2;
-      y2 = y1;
-      y1 = y0;
+      advance(x0, y0);
     }
     unsigned f = head;
     for (; f + 4 <= length; f += 4) {
@@ -118,14 +122,7 @@ template <typename T, typename U, unsigned Lanes>
       const Vector x0 = load(source + f * stride);
       const Vector y0 = recursion(k, numerator(k, x0, x1, x2, x3, x4), y1, y2, y3, y4);
       save(target + f * stride, y0);
-      x4 = x3;
-      x3 = x2;
-      x2 = x1;
-      x1 = x0;
-      y4 = y3;
-      y3 = y2;
-      y2 = y1;
-      y1 = y0;
+      advance(x0, y0);
     }
     // Past the block's end, position t collects the products of taps t + 1 and up with its last inputs;
     // within the first kPast positions the products carried into this block come on top.
