@@ -20,7 +20,8 @@ int sideFor(int side, bool tooLarge) {
 }
 
 int tilesFor(int pixels) {
-  return pixels > 0 ? (pixels + BufferedImage::TILE_SIZE - 1) / BufferedImage::TILE_SIZE : 0;
+  // Rounded up without adding first, which could pass int's end.
+  return pixels > 0 ? pixels / BufferedImage::TILE_SIZE + (pixels % BufferedImage::TILE_SIZE != 0) : 0;
 }
 
 util::Ref<ColorModel> heldOrOpaque(ColorModel* model) {

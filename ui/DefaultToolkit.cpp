@@ -2,6 +2,7 @@
 
 #include "ui/BaseMultiResolutionImage.h"
 #include "ui/ImageReader.h"
+#include "ui/Truncate.h"
 #include "ui/detail/MainDisplay.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ int DefaultToolkit::getDotsPerInch(int pixels, int millimetres) {
   if (millimetres <= 0) {
     return 72;
   }
-  return static_cast<int>(pixels * 25.4 / millimetres);
+  return truncateToInt(pixels * 25.4 / millimetres);
 }
 
 }  // namespace ui

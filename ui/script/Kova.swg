@@ -87,6 +87,11 @@ static bool kova_fits(lua_Number number) {
   $1 = &temp;%}
 %enddef
 
+// A char is a string's first byte. SWIG's own map lets nil through and then reads the null
+// pointer lua_tostring gives for it.
+%typemap(in, checkfn="lua_isstring") char
+%{$1 = (lua_tostring(L, $input))[0];%}
+
 KOVA_CHECKED_NUMBER(signed char, signed char)
 KOVA_CHECKED_NUMBER(unsigned char, unsigned char)
 KOVA_CHECKED_NUMBER(short, short)

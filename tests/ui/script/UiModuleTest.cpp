@@ -175,6 +175,15 @@ std::vector<ScriptCase> const cases = {
      "assert(not pcall(ui.string, nil))\n"
      "assert(not pcall(function() ui.string():assign(nil) end))\n"
      "assert(ui.string():empty())"},
+    {"a character is the first byte of a string and never nil",
+     "local box = ui.ComboBox()\nassert(not pcall(box.selectWithKeyChar, box, nil))\n"
+     "assert(box:selectWithKeyChar('a') == false)\n"
+     "local field = ui.TextField()\nfield:setEchoChar('*')\nassert(not pcall(field.setEchoChar, field, nil))"},
+    {"sizes and resolutions at the ends of int",
+     "assert(ui.BufferedImage(2147483647, 0):getTileCountX() == 134217728)\n"
+     "assert(ui.DefaultToolkit.getDotsPerInch(-2147483647, 1) == -2147483648)\n"
+     "assert(ui.DefaultToolkit.getDotsPerInch(2147483647, 1) == 2147483647)\n"
+     "assert(ui.DefaultToolkit.getDotsPerInch(1000, 254) == 100)"},
     {"collection keeps what a container holds",
      "local panel = ui.Panel()\ndo panel:add(ui.Button('kept')) end\ncollectgarbage()\n"
      "assert(ui.castToButton(panel:getComponent(0)):getText() == 'kept')"},
