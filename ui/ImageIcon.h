@@ -14,8 +14,9 @@ class ImageIcon : public Icon {
 
   Image* getImage() const { return image_.get(); }
 
-  int getHeight() const override { return image_->getHeight(); }
-  int getWidth() const override { return image_->getWidth(); }
+  // An icon made without an image is 0 x 0.
+  int getHeight() const override { return image_ ? image_->getHeight() : 0; }
+  int getWidth() const override { return image_ ? image_->getWidth() : 0; }
   void paint(Graphics& g, int x, int y) override;
 
  private:

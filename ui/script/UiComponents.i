@@ -3,7 +3,8 @@
 //
 // A child's constraints are a raw pointer whose meaning belongs to the layout, which no script
 // value can carry. Scripts pass them typed instead: addWithLocation (a BorderLayoutLocation or
-// ScrollPaneLayoutLocation), addWithName (a card name) and addToLayer (a layered pane's layer).
+// ScrollPaneLayoutLocation), addWithName (a card name) and addToLayer (a layered pane's layer),
+// each refused where the container's layout reads another type.
 //
 // Left out: the raw-constraint forms of add and addLayoutComponent, the vector forms of the
 // option pane's message and of the list's selection, the scroll pane layout's bar test (an
@@ -16,6 +17,22 @@
 %ignore addLayoutComponent(Component&, void const*);
 %ignore processKeyEvent(KeyEvent&, util::Vector<MenuElement*> const&, MenuSelectionManager*);
 %ignore processMouseEvent(MouseEvent&, util::Vector<MenuElement*> const&, MenuSelectionManager*);
+
+%{
+#include "ui/CardLayout.h"
+#include "ui/LayeredPane.h"
+#include "ui/ScrollPaneLayout.h"
+
+// A layout reads a child's constraint as its own type, so a typed form goes only where that type
+// is read; elsewhere (a name to a border layout, say) it would be read as another type.
+static bool kova_constraint_taken(bool taken, char const* form) {
+  if (!taken) {
+    util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
+        << "Container::" << form << ": the container does not place children that way; refused.";
+  }
+  return taken;
+}
+%}
 
 %include "ui/LayoutManager.h"
 %include "ui/AbsoluteLayout.h"
@@ -33,15 +50,24 @@
 %include "ui/BorderLayout.h"
 %include "ui/Container.h"
 
+
 %extend ui::Container {
   void addWithLocation(ui::Component* component, int location) {
-    $self->add(component, $self->getComponentCount(), &location);
+    ui::LayoutManager* layout = $self->getLayout();
+    bool const byLocation = dynamic_cast<ui::BorderLayout*>(layout) || dynamic_cast<ui::ScrollPaneLayout*>(layout);
+    if (kova_constraint_taken(byLocation, "addWithLocation")) {
+      $self->add(component, $self->getComponentCount(), &location);
+    }
   }
   void addWithName(ui::Component* component, char const* name) {
-    $self->add(component, $self->getComponentCount(), name);
+    if (kova_constraint_taken(dynamic_cast<ui::CardLayout*>($self->getLayout()) != nullptr, "addWithName")) {
+      $self->add(component, $self->getComponentCount(), name);
+    }
   }
   void addToLayer(ui::Component* component, int layer) {
-    $self->add(component, $self->getComponentCount(), &layer);
+    if (kova_constraint_taken(dynamic_cast<ui::LayeredPane*>($self) != nullptr, "addToLayer")) {
+      $self->add(component, $self->getComponentCount(), &layer);
+    }
   }
 }
 

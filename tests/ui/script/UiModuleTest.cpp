@@ -205,6 +205,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiModuleCaseTest, ::testing::ValuesIn(cases),
                            return name;
                          });
 
+TEST_F(UiModuleTest, TypedConstraintsGoOnlyWhereTheLayoutReadsThem) {
+  // A name read as a border location, or a location read as a card name, read past their values.
+  EXPECT_TRUE(run("local border = ui.Panel()\nborder:setLayout(ui.BorderLayout())\n"
+                  "border:addWithName(ui.Label('a'), 'north')\nborder:addToLayer(ui.Label('b'), 1)\n"
+                  "local cards = ui.Panel()\ncards:setLayout(ui.CardLayout())\n"
+                  "cards:addWithLocation(ui.Label('c'), ui.BORDER_LAYOUT_LOCATION_NORTH)\n"
+                  "assert(border:getComponentCount() == 0 and cards:getComponentCount() == 0)\n"
+                  "border:addWithLocation(ui.Label('d'), ui.BORDER_LAYOUT_LOCATION_NORTH)\n"
+                  "cards:addWithName(ui.Label('e'), 'first')\n"
+                  "assert(border:getComponentCount() == 1 and cards:getComponentCount() == 1)\n"
+                  "assert(ui.ImageIcon(nil):getWidth() == 0)"))
+      << message();
+  EXPECT_EQ(runner_.messages().size(), 3u) << message();
+}
+
 TEST_F(UiModuleTest, StaticConstantsAreImmutable) {
   for (char const* assignment : {"ui.Dimension_MAX_WIDTH = 1", "ui.Dimension.MAX_WIDTH = 1"}) {
     SCOPED_TRACE(assignment);
