@@ -4,8 +4,21 @@
 
 #include "ui/EventDispatcher.h"
 #include "ui/Graphics2d.h"
+#include "util/Log.h"
 
 namespace ui {
+
+void SpinnerIcon::setIcon(Icon* icon) {
+  for (Icon const* shown = icon; shown != nullptr;) {
+    if (shown == this) {
+      util::Log::log(util::LOG_LEVEL_WARNING, "SpinnerIcon::setIcon: an icon that shows the spinner itself; refused.");
+      return;
+    }
+    auto const* spinner = dynamic_cast<SpinnerIcon const*>(shown);
+    shown = spinner != nullptr ? spinner->getIcon() : nullptr;
+  }
+  icon_.reset(icon);
+}
 
 int SpinnerIcon::getDiagonal() const {
   if (!icon_) {

@@ -18,7 +18,9 @@ class SpinnerIcon : public Icon {
   explicit SpinnerIcon(Icon* icon) : icon_(icon) {}
 
   Icon* getIcon() const { return icon_.get(); }
-  void setIcon(Icon* icon) { icon_.reset(icon); }
+  // Refuses, with a warning, an icon that shows this spinner itself (directly or through other
+  // spinners): it would measure and paint itself without end.
+  void setIcon(Icon* icon);
   // 0 turns smoothly; n > 0 jumps in n steps per turn.
   unsigned int getStepCount() const { return stepCount_; }
   void setStepCount(unsigned int count) { stepCount_ = count; }

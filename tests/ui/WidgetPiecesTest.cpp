@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LogCapture.h"
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/MonospaceRecorder.h"
 #include "ui/Box.h"
@@ -282,6 +283,17 @@ TEST(SpinnerIconTest, MeasuresTheDiagonalAndTurnsInSteps) {
   // What is painted after it (a label's text) is not turned.
   EXPECT_EQ(g.getTransform().getScaleX(), 1);
   EXPECT_EQ(g.getTransform().getTranslateX(), 0);
+}
+
+TEST(SpinnerIconTest, RefusesAnIconThatShowsTheSpinnerItself) {
+  util::Ref<ui::SpinnerIcon> outer = make<ui::SpinnerIcon>();
+  util::Ref<ui::SpinnerIcon> inner = make<ui::SpinnerIcon>(outer.get());
+  test::LogCapture log;
+  outer->setIcon(outer.get());
+  outer->setIcon(inner.get());
+  EXPECT_EQ(outer->getIcon(), nullptr);
+  EXPECT_EQ(outer->getWidth(), 0);
+  EXPECT_EQ(log.count("an icon that shows the spinner itself; refused."), 2);
 }
 
 TEST(SpinnerIconTest, WithoutAnIconItIsEmptyAndPaintsNothing) {
