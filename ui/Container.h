@@ -64,6 +64,8 @@ class Container : public Component {
   void removeNotify() override;
   // Lays out this container when needed, then validates every child.
   void validate() override;
+  // Whether `component` is this container or holds it: what it can never hold.
+  bool isAncestorOrSelf(Component const* component) const;
 
  protected:
   void doLayout() override;
@@ -73,7 +75,6 @@ class Container : public Component {
  private:
   // The index of `component` among the children, or the child count when absent.
   unsigned int indexOf(Component const* component) const;
-  bool isAncestorOrSelf(Component const* component) const;
 
   std::vector<util::Ref<Component>> children_;
   util::Ref<LayoutManager> layout_;

@@ -1,13 +1,28 @@
 #include "ui/RootPane.h"
 
+#include <string>
+
 #include "ui/BorderLayout.h"
 #include "ui/LayeredPane.h"
 #include "ui/Panel.h"
 #include "ui/RootLayout.h"
+#include "util/Log.h"
 
 namespace ui {
 
 namespace {
+
+// A pane that holds `place` would hold itself: it is refused before it is retained, since a
+// retained pane the tree refused would keep its ancestors alive in a cycle.
+bool refusesAncestor(Container const& place, Component const* pane, char const* setter) {
+  if (pane == nullptr || !place.isAncestorOrSelf(pane)) {
+    return false;
+  }
+  std::string const message =
+      std::string("RootPane::") + setter + ": a pane cannot hold itself or its ancestors; refused.";
+  util::Log::log(util::LOG_LEVEL_WARNING, message.c_str());
+  return true;
+}
 
 util::Ref<Panel> makePane(char const* name) {
   auto pane = util::Ref<Panel>::adopt(new Panel());
@@ -46,7 +61,9 @@ void RootPane::remove(unsigned int index) {
 }
 
 void RootPane::setContentPane(Container* contentPane) {
-  if (contentPane == contentPane_.get()) {
+  if (contentPane == contentPane_.get() ||
+      refusesAncestor(layeredPane_ ? *layeredPane_ : static_cast<Container const&>(*this), contentPane,
+                      "setContentPane")) {
     return;
   }
   if (contentPane_ && layeredPane_ && contentPane_->getParent() == layeredPane_.get()) {
@@ -59,7 +76,7 @@ void RootPane::setContentPane(Container* contentPane) {
 }
 
 void RootPane::setGlassPane(Component* glassPane) {
-  if (glassPane == glassPane_.get()) {
+  if (glassPane == glassPane_.get() || refusesAncestor(*this, glassPane, "setGlassPane")) {
     return;
   }
   if (glassPane_) {
@@ -72,7 +89,7 @@ void RootPane::setGlassPane(Component* glassPane) {
 }
 
 void RootPane::setLayeredPane(LayeredPane* layeredPane) {
-  if (layeredPane == layeredPane_.get()) {
+  if (layeredPane == layeredPane_.get() || refusesAncestor(*this, layeredPane, "setLayeredPane")) {
     return;
   }
   if (layeredPane_) {

@@ -34,7 +34,8 @@ class RootPane : public Container {
   Container* getContentPane() const { return contentPane_.get(); }
   Component* getGlassPane() const { return glassPane_.get(); }
   LayeredPane* getLayeredPane() const { return layeredPane_.get(); }
-  // Each does nothing when the pane is already the one given; null removes the pane.
+  // Each does nothing when the pane is already the one given, and refuses with a warning a
+  // pane that is the root pane or holds it; null removes the pane.
   void setContentPane(Container* contentPane);
   void setGlassPane(Component* glassPane);
   void setLayeredPane(LayeredPane* layeredPane);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/LayoutCases.h"
 #include "ui/BorderLayout.h"
@@ -83,6 +84,37 @@ TEST(RootPaneTest, ReplacedPanesLeaveTheTree) {
   EXPECT_EQ(content->getParent(), layers.get());
   EXPECT_EQ(layers->getLayer(content.get()), -30000);
   EXPECT_EQ(root->getComponentCount(), 2u);
+}
+
+// A pane that holds the root pane, kept by it, would keep a window and everything in it alive
+// in a cycle: refused before it is retained, the panes unchanged.
+TEST(RootPaneTest, RefusesAPaneThatHoldsIt) {
+  util::Ref<ui::LayeredPane> outer = make<ui::LayeredPane>();
+  util::Ref<ui::RootPane> root = make<ui::RootPane>();
+  outer->add(root.get());
+  ui::Container* content = root->getContentPane();
+  ui::Component* glass = root->getGlassPane();
+  ui::LayeredPane* layers = root->getLayeredPane();
+  int const outerCount = outer->getRefCount();
+  int const rootCount = root->getRefCount();
+  test::LogCapture log;
+
+  root->setGlassPane(outer.get());
+  root->setGlassPane(root.get());
+  root->setContentPane(outer.get());
+  root->setContentPane(root.get());
+  root->setContentPane(layers);
+  root->setLayeredPane(outer.get());
+
+  EXPECT_EQ(root->getContentPane(), content);
+  EXPECT_EQ(root->getGlassPane(), glass);
+  EXPECT_EQ(root->getLayeredPane(), layers);
+  EXPECT_EQ(content->getParent(), layers);
+  EXPECT_EQ(outer->getRefCount(), outerCount);
+  EXPECT_EQ(root->getRefCount(), rootCount);
+  EXPECT_EQ(log.count("RootPane::setGlassPane: a pane cannot hold itself or its ancestors; refused."), 2);
+  EXPECT_EQ(log.count("RootPane::setContentPane: a pane cannot hold itself or its ancestors; refused."), 3);
+  EXPECT_EQ(log.count("RootPane::setLayeredPane: a pane cannot hold itself or its ancestors; refused."), 1);
 }
 
 TEST(RootPaneTest, ComponentsFindTheNearestRootPaneAboveThem) {

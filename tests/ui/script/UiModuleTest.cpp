@@ -220,6 +220,17 @@ TEST_F(UiModuleTest, TypedConstraintsGoOnlyWhereTheLayoutReadsThem) {
   EXPECT_EQ(runner_.messages().size(), 3u) << message();
 }
 
+TEST_F(UiModuleTest, AWindowIsNoPaneOfItsOwn) {
+  // Kept as its own pane, a frame would hold itself: it and its document would never be freed
+  // (the leak check at exit sees it).
+  EXPECT_TRUE(run("local frame = ui.DocumentFrame()\nlocal glass = frame:getGlassPane()\n"
+                  "frame:setGlassPane(frame)\nframe:setContentPane(frame)\n"
+                  "frame:getRootPane():setGlassPane(frame)\n"
+                  "assert(kova_equals(frame:getGlassPane(), glass))"))
+      << message();
+  EXPECT_EQ(runner_.messages().size(), 3u) << message();
+}
+
 TEST_F(UiModuleTest, StaticConstantsAreImmutable) {
   for (char const* assignment : {"ui.Dimension_MAX_WIDTH = 1", "ui.Dimension.MAX_WIDTH = 1"}) {
     SCOPED_TRACE(assignment);
