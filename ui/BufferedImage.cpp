@@ -1,6 +1,8 @@
 #include "ui/BufferedImage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "ui/PackedRgbColorModel.h"
@@ -22,6 +24,11 @@ int sideFor(int side, bool tooLarge) {
 int tilesFor(int pixels) {
   // Rounded up without adding first, which could pass int's end.
   return pixels > 0 ? pixels / BufferedImage::TILE_SIZE + (pixels % BufferedImage::TILE_SIZE != 0) : 0;
+}
+
+bool isArgbWithAlpha(ColorModel const* model) {
+  auto const* packed = dynamic_cast<PackedRgbColorModel const*>(model);
+  return packed != nullptr && packed->hasAlpha() && packed->isArgb();
 }
 
 util::Ref<ColorModel> heldOrOpaque(ColorModel* model) {
@@ -101,13 +108,23 @@ void BufferedImage::setData(Raster const& raster, int dx, int dy) {
   if (left >= right || top >= bottom) {
     return;
   }
+  // Pixels of one and the same encoding go over as they stand; the round trip through sRGBA
+  // would give back the same bytes at far greater cost (a glyph atlas is all such copies).
+  bool const copy = isArgbWithAlpha(raster.getColorModel()) && isArgbWithAlpha(model_.get());
   // Tile by tile, each announced once for all its pixels (setPixel would announce every pixel).
   Color color;
   for (int tileY = top / TILE_SIZE; tileY <= (bottom - 1) / TILE_SIZE; ++tileY) {
     for (int tileX = left / TILE_SIZE; tileX <= (right - 1) / TILE_SIZE; ++tileX) {
       bool const taken = getWritableTile(tileX, tileY) != nullptr;
+      int const rowLeft = std::max(left, tileX * TILE_SIZE);
+      int const rowRight = std::min(right, (tileX + 1) * TILE_SIZE);
       for (int y = std::max(top, tileY * TILE_SIZE); y < std::min(bottom, (tileY + 1) * TILE_SIZE); ++y) {
-        for (int x = std::max(left, tileX * TILE_SIZE); x < std::min(right, (tileX + 1) * TILE_SIZE); ++x) {
+        if (copy) {
+          std::memmove(getPixel(rowLeft, y), raster.getPixel(rowLeft - dx, y - dy),
+                      static_cast<std::size_t>(rowRight - rowLeft) * sizeof(std::uint32_t));
+          continue;
+        }
+        for (int x = rowLeft; x < rowRight; ++x) {
           raster.getColorModel()->decodeSrgba(raster.getPixel(x - dx, y - dy), color);
           model_->encodeSrgba(color, getPixel(x, y));
         }

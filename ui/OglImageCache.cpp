@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ui/Color.h"
@@ -10,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/ImageConsumer.h"
 #include "ui/ImageListener.h"
+#include "ui/PackedRgbColorModel.h"
 #include "util/Ref.h"
 
 namespace ui {
@@ -89,6 +92,21 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
     if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_) {
       return;
     }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    // OpenGL takes 0xAARRGGBB words as they stand, with the same bytes in the texture as the
+    // decoded floats would give; only the rows are turned over.
+    if (auto const* packed = dynamic_cast<PackedRgbColorModel const*>(&model); packed && packed->isArgb()) {
+      words_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      for (int row = 0; row < height; ++row) {
+        std::memcpy(&words_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],
+                    static_cast<unsigned char const*>(pixels) +
+                        static_cast<std::ptrdiff_t>(scanSize) * (height - 1 - row),
+                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height, GL_BGRA,
+                      GL_UNSIGNED_INT_8_8_8_8_REV, words_.data());
+      return;
+    }
     int const components = hasAlpha_ ? 4 : 3;
     unsigned int const pixelBytes = model.getPixelSizeInBytes();
     buffer_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * components);
@@ -103,7 +121,6 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
         out = std::copy_n(color.getComponents(), components, out);
       }
     }
-    glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height, hasAlpha_ ? GL_RGBA : GL_RGB,
                     GL_FLOAT, buffer_.data());
   }
@@ -156,6 +173,7 @@ class OglImageCache::_OglImage : public ImageConsumer, public ImageListener {
   bool productionRunning_ = false;
   bool productionRequested_ = false;
   std::vector<float> buffer_;
+  std::vector<std::uint32_t> words_;
 };
 
 OglImageCache::OglImageCache() = default;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 
 #include "ui/LinearRgbColorSpace.h"
 #include "ui/detail/PixelAccess.h"
@@ -84,6 +85,12 @@ void PackedRgbColorModel::encode(float const* components, void* pixel) const {
     element |= (static_cast<unsigned int>(value) << shifts_[i]) & masks_[i];
   }
   writeElement(element, pixel);
+}
+
+bool PackedRgbColorModel::isArgb() const {
+  return getStorage() == COLOR_MODEL_STORAGE_UNSIGNED_INT && masks_[0] == 0x00FF0000 && masks_[1] == 0x0000FF00 &&
+         masks_[2] == 0x000000FF && masks_[3] == (hasAlpha() ? 0xFF000000 : 0) &&
+         getColorSpace() != nullptr && typeid(*getColorSpace()) == typeid(LinearRgbColorSpace);
 }
 
 unsigned int PackedRgbColorModel::getComponentSize(int component) const {

@@ -19,6 +19,9 @@ class PackedRgbColorModel : public ColorModel {
   void encode(float const* components, void* pixel) const override;
   unsigned int getComponentSize(int component) const override;
 
+  // Whether pixels are 0xAARRGGBB words (0x00RRGGBB without alpha) of a linear RGB space, as
+  // createArgb makes them: such pixels are their own 8-bit sRGBA and can be copied as they stand.
+  bool isArgb() const;
   unsigned int getRedMask() const { return masks_[0]; }
   unsigned int getGreenMask() const { return masks_[1]; }
   unsigned int getBlueMask() const { return masks_[2]; }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "tests/support/LogCapture.h"
 #include "ui/BaseMultiResolutionImage.h"
 #include "ui/BufferedImage.h"
+#include "ui/LinearRgbColorSpace.h"
 #include "ui/PackedRgbColorModel.h"
 
 namespace {
@@ -148,6 +151,52 @@ TEST(BufferedImageTest, SetDataCopiesTheOverlapOnly) {
     }
   }
   util::release(image);
+}
+
+// Pixels in the image's own encoding are copied as they stand; any other encoding of the same
+// colours goes through sRGBA. Both must leave the same words in the image.
+TEST(BufferedImageTest, SetDataCopiesOrConvertsToTheSameWords) {
+  ui::PackedRgbColorModel* argb = ui::PackedRgbColorModel::createArgb(true);
+  auto* space = new ui::LinearRgbColorSpace();
+  auto* abgr = new ui::PackedRgbColorModel(space, ui::COLOR_MODEL_STORAGE_UNSIGNED_INT, 0x000000FF, 0x0000FF00,
+                                           0x00FF0000, 0xFF000000, true);
+  util::release(space);
+  ASSERT_TRUE(argb->isArgb());
+  ASSERT_FALSE(abgr->isArgb());
+  ui::Raster same(ui::Rectangle(-3, 2, 37, 21), argb);
+  ui::Raster other(ui::Rectangle(-3, 2, 37, 21), abgr);
+  util::release(argb);
+  util::release(abgr);
+  std::uint32_t state = 12345;
+  for (int y = 2; y < 23; ++y) {
+    for (int x = -3; x < 34; ++x) {
+      state = state * 1664525u + 1013904223u;
+      std::uint32_t const r = state >> 24, g = (state >> 16) & 0xFF, b = (state >> 8) & 0xFF;
+      std::uint32_t const a = (x + y) % 5 == 0 ? 0 : (x + y) % 5 == 1 ? 0xFF : state & 0xFF;
+      std::uint32_t const sameWord = a << 24 | r << 16 | g << 8 | b;
+      std::uint32_t const otherWord = a << 24 | b << 16 | g << 8 | r;
+      std::memcpy(same.getPixel(x, y), &sameWord, 4);
+      std::memcpy(other.getPixel(x, y), &otherWord, 4);
+    }
+  }
+  auto* copied = new BufferedImage(40, 30, ui::BUFFERED_IMAGE_TYPE_INT_RGBA);
+  auto* converted = new BufferedImage(40, 30, ui::BUFFERED_IMAGE_TYPE_INT_RGBA);
+  copied->setData(same, 9, 1);
+  converted->setData(other, 9, 1);
+  int written = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      std::uint32_t a = 0;
+      std::uint32_t b = 0;
+      std::memcpy(&a, copied->getPixel(x, y), 4);
+      std::memcpy(&b, converted->getPixel(x, y), 4);
+      ASSERT_EQ(a, b) << x << ", " << y;
+      written += a != 0;
+    }
+  }
+  EXPECT_GT(written, 500);
+  util::release(copied);
+  util::release(converted);
 }
 
 TEST(BufferedImageTest, SetDataAnnouncesEachTileItWritesOnce) {

@@ -4,6 +4,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 namespace zuva {
 
 struct HostWindow::State {
@@ -100,25 +104,43 @@ bool HostWindow::capture(std::vector<unsigned char>& rgb, int& width, int& heigh
   width = attributes.width;
   height = attributes.height;
   rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  // Any TrueColor layout: each channel is found through its mask.
-  const auto channel = [](unsigned long pixel, unsigned long mask) {
-    if (mask == 0) {
-      return static_cast<unsigned char>(0);
-    }
+  // Any TrueColor layout: each channel is found through its mask, once for the whole image.
+  struct Channel {
+    unsigned long mask;
     int shift = 0;
-    while (!((mask >> shift) & 1UL)) {
-      ++shift;
+    unsigned long maximum = 0;
+    explicit Channel(unsigned long m) : mask(m) {
+      if (mask != 0) {
+        while (!((mask >> shift) & 1UL)) {
+          ++shift;
+        }
+        maximum = mask >> shift;
+      }
     }
-    const unsigned long maximum = mask >> shift;
-    return static_cast<unsigned char>(((pixel & mask) >> shift) * 255UL / maximum);
+    unsigned char of(unsigned long pixel) const {
+      return mask == 0 ? 0 : static_cast<unsigned char>(((pixel & mask) >> shift) * 255UL / maximum);
+    }
   };
+  Channel const red(image->red_mask);
+  Channel const green(image->green_mask);
+  Channel const blue(image->blue_mask);
+  // The usual 32-bit layout in this machine's byte order is read straight from the rows.
+  std::uint32_t const one = 1;
+  unsigned char firstByte = 0;
+  std::memcpy(&firstByte, &one, 1);
+  bool const direct = image->bits_per_pixel == 32 && image->byte_order == (firstByte == 1 ? LSBFirst : MSBFirst);
   std::size_t k = 0;
   for (int y = 0; y < height; ++y) {
+    char const* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
     for (int x = 0; x < width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      rgb[k++] = channel(pixel, image->red_mask);
-      rgb[k++] = channel(pixel, image->green_mask);
-      rgb[k++] = channel(pixel, image->blue_mask);
+      std::uint32_t word = 0;
+      if (direct) {
+        std::memcpy(&word, row + 4 * x, sizeof word);
+      }
+      const unsigned long pixel = direct ? word : XGetPixel(image, x, y);
+      rgb[k++] = red.of(pixel);
+      rgb[k++] = green.of(pixel);
+      rgb[k++] = blue.of(pixel);
     }
   }
   XDestroyImage(image);

@@ -1,11 +1,13 @@
 #include "ui/detail/FreeTypeGlyphVector.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include "ui/PackedRgbColorModel.h"
 #include "ui/Raster.h"
+#include "ui/detail/PixelAccess.h"
 
 namespace ui::detail {
 
@@ -88,14 +90,16 @@ Raster* FreeTypeGlyphVector::getGlyphRaster(unsigned int index) const {
   PixelFormat const format = pixelFormatOf(bitmap.pixel_mode);
   int const pitch = std::abs(bitmap.pitch);
   int const mask = (1 << format.bitsPerPixel) - 1;
+  // White with the coverage as alpha, written as the ARGB words the model would encode: every
+  // maximum divides 255, so each level is a whole alpha value.
   for (int row = 0; row < rows; ++row) {
     unsigned char const* bytes = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * pitch;
-    for (int column = 0; column < width; ++column) {
+    unsigned char* pixel = raster->getPixelRow(raster->getMinY() + row);
+    for (int column = 0; column < width; ++column, pixel += sizeof(std::uint32_t)) {
       int const bit = column * format.bitsPerPixel;
       int const coverage = (bytes[bit / 8] >> (8 - format.bitsPerPixel - bit % 8)) & mask;
-      float const components[4] = {1, 1, 1,
-                                   static_cast<float>(coverage) / static_cast<float>(format.maximum)};
-      raster->setPixel(raster->getMinX() + column, raster->getMinY() + row, components);
+      auto const alpha = static_cast<std::uint32_t>(coverage * (255 / format.maximum));
+      storeElement(pixel, (alpha << 24) | 0x00FFFFFFu);
     }
   }
   return raster;
