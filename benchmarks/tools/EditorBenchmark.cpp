@@ -2,7 +2,8 @@
 // its view attached to a HostWindow (zuva editor's window) at content scale 1 and 2.
 //
 // - BM_EditorOpen: createView to the first frame on screen (the window read back until it is no
-//   longer blank), the document, its scripts and the first paint included.
+//   longer blank), the document, its scripts and the first paint included, for an editor opened
+//   again; "first_open_ms" is the editor's first open on its plug-in instance.
 // - BM_EditorLoad: per second of an open editor, idle (no audio: nothing moves) and busy (a
 //   programme whose level keeps changing, streamed in real time), the CPU share of one core
 //   taken by the editor's handlers on the host's UI thread ("editor_ui_cpu_pct"), by that whole
@@ -99,7 +100,9 @@ class Editor {
     instance_->getComponent()->setActive(true);
     instance_->getProcessor()->setProcessing(true);
     frame_ = owned(new vst3host::PlugFrame(instance_->getRunLoop()));
+    auto const start = std::chrono::steady_clock::now();
     open(scale);
+    firstOpenMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   ~Editor() {
     close();
@@ -149,6 +152,7 @@ class Editor {
   }
 
   IAudioProcessor* processor() const { return instance_->getProcessor(); }
+  double firstOpenMs() const { return firstOpenMs_; }
   double handlerCpuSeconds() const { return instance_->getRunLoop()->getHandlerCpuSeconds(); }
 
  private:
@@ -172,6 +176,7 @@ class Editor {
   IPtr<vst3host::PlugFrame> frame_;
   IPtr<IPlugView> view_;
   std::unique_ptr<zuva::HostWindow> window_;
+  double firstOpenMs_ = 0.0;
 };
 
 // CPU seconds of one of this process's threads: the scheduler's own count, exact to the
@@ -216,6 +221,8 @@ Cpu sampleCpu() {
 void BM_EditorOpen(benchmark::State& state) {
   double const scale = static_cast<double>(state.range(0));
   Editor editor(scale);
+  // In the first benchmark run, the first open of the process, which loads the OpenGL driver.
+  state.counters["first_open_ms"] = editor.firstOpenMs();
   for (auto _ : state) {
     editor.close();
     editor.open(scale);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/platform/x11/GlxDisplays.h"
 #include "ui/platform/x11/GlxPixelFormat.h"
-#include "ui/platform/x11/X11ErrorHandler.h"
 #include "util/Log.h"
 
 namespace ui {
@@ -23,17 +23,14 @@ namespace x11 {
 
 namespace {
 
-struct DisplayCloser {
-  void operator()(Display* display) const { X11ErrorHandler::closeDisplay(display); }
+// A connection from GlxDisplays, given back when whoever took it is done.
+struct DisplayGiver {
+  void operator()(Display* display) const { GlxDisplays::give(display); }
 };
-using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+using DisplayHandle = std::unique_ptr<Display, DisplayGiver>;
 
-DisplayHandle openDisplay() {
-  DisplayHandle display(X11ErrorHandler::openDisplay());
-  if (!display) {
-    util::Log::log(util::LOG_LEVEL_WARNING, "Context: cannot open the X display.");
-  }
-  return display;
+DisplayHandle takeDisplay() {
+  return DisplayHandle(GlxDisplays::take());
 }
 
 GLXContext createContext(Display* display, GLXFBConfig config) {
@@ -50,7 +47,7 @@ GlxContext::GlxContext(Display* display, GLXContext context, GLXDrawable drawabl
     : display_(display), context_(context), drawable_(drawable), pbuffer_(pbuffer) {}
 
 std::unique_ptr<GlxContext> GlxContext::createForWindow(Window window, int fbConfigId) {
-  DisplayHandle display = openDisplay();
+  DisplayHandle display = takeDisplay();
   if (!display) {
     return nullptr;
   }
@@ -72,7 +69,7 @@ std::unique_ptr<GlxContext> GlxContext::createForWindow(Window window, int fbCon
 }
 
 std::unique_ptr<GlxContext> GlxContext::createOffscreen(int const* attributes, int width, int height) {
-  DisplayHandle display = openDisplay();
+  DisplayHandle display = takeDisplay();
   if (!display) {
     return nullptr;
   }
@@ -102,7 +99,7 @@ GlxContext::~GlxContext() {
   if (pbuffer_ != None) {
     glXDestroyPbuffer(display_, pbuffer_);
   }
-  X11ErrorHandler::closeDisplay(display_);
+  GlxDisplays::give(display_);
 }
 
 bool GlxContext::makeCurrent() {

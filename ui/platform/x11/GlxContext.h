@@ -8,9 +8,10 @@
 
 namespace ui::x11 {
 
-// A GLX context on its own X connection, so that it can be used from the thread that draws
-// while the user-interface thread keeps the event connection (connections are never shared
-// between threads). It draws into a window or into a pbuffer.
+// A GLX context on an X connection of its own while it lives (from GlxDisplays), so that it
+// can be used from the thread that draws while the user-interface thread keeps the event
+// connection (connections are never shared between threads). It draws into a window or into
+// a pbuffer.
 class GlxContext : public GlContext {
  public:
   // For a window created with the visual of the configuration `fbConfigId`; the window must

@@ -25,7 +25,7 @@ class X11ErrorHandler {
   // whatever the previous handler answers.
   static int handle(Display* display, XErrorEvent* event);
 
- private:
+  // Whether `display` was opened here and is not closed yet.
   static bool isOwnDisplay(Display* display);
 };
 

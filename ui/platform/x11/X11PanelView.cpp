@@ -11,6 +11,7 @@
 #include "ui/Global.h"
 #include "ui/NativePanel.h"
 #include "ui/platform/x11/GlxContext.h"
+#include "ui/platform/x11/GlxDisplays.h"
 #include "ui/platform/x11/GlxPixelFormat.h"
 #include "ui/platform/x11/X11Input.h"
 #include "util/Log.h"
@@ -22,6 +23,42 @@ util::Ref<PanelView> createPlatformPanelView() {
 }
 
 namespace x11 {
+
+namespace {
+
+// The panel's visual on `display` and its configuration, looked up on a connection of the
+// contexts' own: the first GLX call on a connection sets up the driver's screen for it, which
+// the event connection would otherwise pay at every attach. Visuals and configurations are
+// the server's, the same through any connection. An ARGB visual would turn the panel
+// translucent under a compositor: the parent's depth is preferred. Null when none fits.
+XVisualInfo* findVisual(Display* display, XWindowAttributes const& parent, int& fbConfigId) {
+  Display* glx = GlxDisplays::take();
+  if (glx == nullptr) {
+    return nullptr;
+  }
+  VisualID visualId = 0;
+  bool const found = findPixelFormat(glx, XScreenNumberOfScreen(parent.screen), Context::PANEL_ATTRIBUTES,
+                                     GLX_WINDOW_BIT, parent.depth, [&](GLXFBConfig config) {
+                                       XVisualInfo* info = glXGetVisualFromFBConfig(glx, config);
+                                       if (info == nullptr) {
+                                         return false;
+                                       }
+                                       visualId = info->visualid;
+                                       XFree(info);
+                                       return glXGetFBConfigAttrib(glx, config, GLX_FBCONFIG_ID, &fbConfigId) ==
+                                              Success;
+                                     });
+  GlxDisplays::give(glx);
+  if (!found) {
+    return nullptr;
+  }
+  XVisualInfo wanted = {};
+  wanted.visualid = visualId;
+  int count = 0;
+  return XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+}
+
+}  // namespace
 
 X11PanelView::X11PanelView() = default;
 
@@ -47,19 +84,8 @@ bool X11PanelView::attachTo(std::uintptr_t parent) {
     connection_ = nullptr;
     return false;
   }
-  // An ARGB visual would turn the panel translucent under a compositor: prefer the parent's.
-  XVisualInfo* visual = nullptr;
-  bool const found =
-      findPixelFormat(display, XScreenNumberOfScreen(parentAttributes.screen), Context::PANEL_ATTRIBUTES,
-                      GLX_WINDOW_BIT, parentAttributes.depth, [&](GLXFBConfig config) {
-                        visual = glXGetVisualFromFBConfig(display, config);
-                        return visual != nullptr && glXGetFBConfigAttrib(display, config, GLX_FBCONFIG_ID,
-                                                                         &fbConfigId_) == Success;
-                      });
-  if (!found) {
-    if (visual != nullptr) {
-      XFree(visual);
-    }
+  XVisualInfo* visual = findVisual(display, parentAttributes, fbConfigId_);
+  if (visual == nullptr) {
     util::Log::log(util::LOG_LEVEL_WARNING, "X11PanelView::attachTo: no visual for the panel.");
     connection_->release();
     connection_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "ui/Context.h"
 #include "ui/OglGraphics.h"
 #include "ui/platform/x11/GlxContext.h"
+#include "ui/platform/x11/GlxDisplays.h"
 #include "ui/platform/x11/GlxPixelFormat.h"
+#include "ui/platform/x11/X11ErrorHandler.h"
 
 namespace {
 
@@ -36,12 +39,31 @@ TEST(GlxContextTest, DropsAttributesFromTheEndUntilAFormatExists) {
 
 TEST(GlxContextTest, WithoutAnXServerThereIsNoContext) {
   test::LogCapture log;
+  // The connection an earlier context left is in use: a context needs a new one.
+  Display* kept = ui::x11::GlxDisplays::take();
   std::string const display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
   unsetenv("DISPLAY");
   EXPECT_EQ(Context::createOffscreen(Context::PANEL_ATTRIBUTES, 8, 8), nullptr);
   EXPECT_EQ(ui::x11::GlxContext::createForWindow(1, 1), nullptr);
   setenv("DISPLAY", display.c_str(), 1);
+  ui::x11::GlxDisplays::give(kept);
   EXPECT_EQ(log.count("Context: cannot open the X display."), 2);
+}
+
+TEST(GlxDisplaysTest, KeepsOneIdleConnectionForTheNextTaker) {
+  test::OffscreenGl server(1, 1);
+  ASSERT_TRUE(server.ready());
+  Display* first = ui::x11::GlxDisplays::take();
+  Display* second = ui::x11::GlxDisplays::take();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  ui::x11::GlxDisplays::give(first);
+  ui::x11::GlxDisplays::give(second);
+  EXPECT_TRUE(ui::x11::X11ErrorHandler::isOwnDisplay(first));
+  EXPECT_FALSE(ui::x11::X11ErrorHandler::isOwnDisplay(second)) << "a second idle connection is closed";
+  EXPECT_EQ(ui::x11::GlxDisplays::take(), first);
+  ui::x11::GlxDisplays::give(first);
 }
 
 // A panel's window: chosen with the panel's attributes, drawn through the renderer, presented
@@ -70,32 +92,35 @@ TEST(GlxContextTest, DrawsIntoAnXWindow) {
   XMapWindow(display, window);
   XSync(display, False);
 
-  std::unique_ptr<ui::GlContext> platform = ui::x11::GlxContext::createForWindow(window, fbConfigId);
-  ASSERT_NE(platform, nullptr);
-  auto* context = new Context(std::move(platform));
-  auto* graphics = new ui::OglGraphics(context);
-  graphics->setBackingSize(40, 30, 1, 1);
-  {
-    std::lock_guard lock(*context);
-    context->makeCurrent();
-    graphics->beginFrame();
-    graphics->setColor(ui::Color(0.0f, 0.0f, 1.0f));
-    graphics->fillRect(10, 5, 20, 10);
-    graphics->endFrame();
-    context->flushBuffer();
-    glFinish();
-    Context::clearCurrent();
+  // The second context takes the connection the first one left: it draws as well.
+  for (std::uint32_t const colour : {0x0000FFu, 0x00FF00u}) {
+    SCOPED_TRACE(colour);
+    std::unique_ptr<ui::GlContext> platform = ui::x11::GlxContext::createForWindow(window, fbConfigId);
+    ASSERT_NE(platform, nullptr);
+    auto* context = new Context(std::move(platform));
+    auto* graphics = new ui::OglGraphics(context);
+    graphics->setBackingSize(40, 30, 1, 1);
+    {
+      std::lock_guard lock(*context);
+      context->makeCurrent();
+      graphics->beginFrame();
+      graphics->setColor(ui::Color(0.0f, colour == 0x00FF00u ? 1.0f : 0.0f, colour == 0x0000FFu ? 1.0f : 0.0f));
+      graphics->fillRect(10, 5, 20, 10);
+      graphics->endFrame();
+      context->flushBuffer();
+      glFinish();
+      Context::clearCurrent();
+    }
+    XSync(display, False);
+    XImage* image = XGetImage(display, window, 0, 0, 40, 30, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(XGetPixel(image, 15, 10) & 0xFFFFFF, colour);
+    EXPECT_EQ(XGetPixel(image, 5, 10) & 0xFFFFFF, 0u);
+    EXPECT_EQ(XGetPixel(image, 15, 20) & 0xFFFFFF, 0u);
+    XDestroyImage(image);
+    delete graphics;
+    util::release(context);
   }
-  XSync(display, False);
-  XImage* image = XGetImage(display, window, 0, 0, 40, 30, AllPlanes, ZPixmap);
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(XGetPixel(image, 15, 10) & 0xFFFFFF, 0x0000FFu);
-  EXPECT_EQ(XGetPixel(image, 5, 10) & 0xFFFFFF, 0u);
-  EXPECT_EQ(XGetPixel(image, 15, 20) & 0xFFFFFF, 0u);
-  XDestroyImage(image);
-
-  delete graphics;
-  util::release(context);
   XDestroyWindow(display, window);
   XFreeColormap(display, attributes.colormap);
   XCloseDisplay(display);
