@@ -1,6 +1,8 @@
 #include "ui/platform/x11/GlxDisplays.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "ui/platform/x11/X11ErrorHandler.h"
 #include "util/Log.h"
@@ -14,10 +16,21 @@ struct Idle {
   Display* display = nullptr;
 };
 
-// Never destroyed, so the idle connection stays reachable to the end.
+// Never destroyed: closeIdle() closes the connection, at a time of its own.
 Idle& idle() {
   static Idle* const kept = new Idle();
   return *kept;
+}
+
+void closeIdle() {
+  Display* display = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(idle().lock);
+    std::swap(display, idle().display);
+  }
+  if (display != nullptr) {
+    X11ErrorHandler::closeDisplay(display);
+  }
 }
 
 }  // namespace
@@ -47,6 +60,10 @@ void GlxDisplays::give(Display* display) {
     std::lock_guard<std::mutex> hold(idle().lock);
     if (idle().display == nullptr) {
       idle().display = display;
+      // Registered once the driver is loaded, so that it runs before the driver's own teardown
+      // at exit, and when this library is unloaded, before the driver may go with it.
+      static std::once_flag registered;
+      std::call_once(registered, [] { std::atexit(&closeIdle); });
       return;
     }
   }

@@ -4,9 +4,8 @@
 // takes tens of milliseconds with a software renderer: an editor opened again takes the
 // connection its last context left instead of paying that again.
 //
-// At most one idle connection is kept, open for the life of the process as most X clients
-// leave theirs: closing it at exit would run the driver's teardown behind the host's back,
-// after the driver's own statics may be gone. Unloading this library leaves it open.
+// At most one idle connection is kept. It is closed at exit or when this library is unloaded,
+// so that the driver's threads never outlive the code that runs them.
 //
 // Thread contract: any thread; a connection taken is used by its taker alone until given back.
 
