@@ -4,6 +4,7 @@
 -- what it can read back (the history pages, and the maxima and range computed from them).
 
 local MISSING = -1.0e30          -- below this a reading is "no reading"
+local SILENCE = -1000.0          -- at or below this a level is digital silence (the floors: -3077 LUFS, -6153 dBTP)
 local TICK = 0.05                -- seconds between refreshes
 local HISTORY_STEP = 0.1         -- seconds between history points
 local SHORT_TERM_WINDOW = 3.0    -- the first whole short-term window ends here
@@ -55,8 +56,11 @@ settle(named("editor"))
 
 local function isReading(v) return v > MISSING end
 
+-- Levels of digital silence read as no level at all: their floors mean nothing to a user.
+local function isAudible(v) return v > SILENCE end
+
 local function fmt(v, decimals)
-  if not isReading(v) then return "--" end
+  if not isAudible(v) then return "--" end
   return string.format("%." .. (decimals or 1) .. "f", v)
 end
 
@@ -418,7 +422,7 @@ local function showReadings()
   local shortTerm = controller:getShortTermLoudness()
   local momentary = controller:getMomentaryLoudness()
   setTextIfChanged(labels.integrated, fmt(shown(integrated)))
-  local deviation = isReading(integrated) and string.format("   %+.1f LU", integrated - settings.target) or ""
+  local deviation = isAudible(integrated) and string.format("   %+.1f LU", integrated - settings.target) or ""
   setTextIfChanged(labels.targetLine, string.format("TARGET %.1f LUFS", settings.target) .. deviation)
   setTextIfChanged(labels.shortTerm, fmt(shown(shortTerm)))
   setTextIfChanged(labels.momentary, fmt(shown(momentary)))

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The meter in a real host: Ardour 7 headless (ardour7-lua) with a private home, so nothing of
-# the user's Ardour set-up is read or changed. Usage: ardour_test.sh BUNDLE.vst3
-# Fails when Ardour hangs (a deadlock between host and plug-in), when the exports with the
-# plug-in active and bypassed differ in any sample, or when the session script reports a fault.
+# The meter in a real host: Ardour 7 headless (ardour7-lua), then with its GUI (the editor opened
+# from the mixer, as a user opens it), with a private home, so nothing of the user's Ardour set-up
+# is read or changed. Usage: ardour_test.sh BUNDLE.vst3 [EDITOR_SCREENSHOT.png]
+# Needs an X server for the GUI part. Fails when Ardour hangs (a deadlock between host and
+# plug-in) or dies, when the exports with the plug-in active and bypassed differ in any sample,
+# when the session script reports a fault, or when the editor does not show in Ardour's window.
 set -euo pipefail
 
 bundle=$(realpath "$1")
+screenshot=$(realpath -m "${2:-$(dirname "$bundle")/ardour-editor.png}")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in ardour7-lua ffmpeg; do
+for tool in ardour7-lua ardour ffmpeg xdotool python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup --hosts"; exit 1; }
 done
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
@@ -79,3 +82,5 @@ fi
 echo "ardour-test: exports are identical ($bytes bytes of samples)"
 
 run_phase reload
+
+python3 "$here/ardour_gui_test.py" "$ZUVA_SESSION_DIR" "$bundle" "$screenshot"

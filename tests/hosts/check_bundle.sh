@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built bundle in the hands of others: the VST 3 SDK's validator in extensive mode,
 # pluginval at strictness 10 (GUI tests included, so an X server is needed) in its fixed order
-# and in a few random orders, and Ardour 7 headless. Usage: check_bundle.sh BUNDLE.vst3
+# and in a few random orders, and Ardour 7, headless and with its GUI. Usage: check_bundle.sh BUNDLE.vst3
 # The two validators come with this machine's shared tools; where they are missing (a clone
 # elsewhere) this says so plainly and the Ardour check still runs.
 set -euo pipefail
@@ -48,7 +48,7 @@ else
   echo "         set ZUVA_PLUGIN_TOOLS to their folder to run them."
 fi
 
-echo "== Ardour 7 headless"
+echo "== Ardour 7, headless and with its GUI"
 bash "$here/ardour_test.sh" "$bundle" || failed+=(ardour)
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -3,6 +3,10 @@
 // frame that offers the host's run loop, served for a few turns, then removed, again and
 // again while the audio thread keeps processing and both sides automate parameters; clicked with real input from the X server;
 // and refused by a host that offers no run loop.
+//
+// The host carries a Lua of its own, as Ardour does: before the bundle loads, a library of
+// every Lua 5.1 API function, unversioned and aborting when called, is loaded globally.
+// The editor's scripts must run on the bundle's own Lua all the same.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +24,7 @@
 #include "meter/Controller.h"
 #include "meter/Parameters.h"
 #include "plg/vst3/Vst3Effect.h"
+#include "plg/vst3/Vst3View.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/Module.h"
@@ -26,6 +32,9 @@
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/StderrCapture.h"
+#include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/Document.h"
 
 // Last: Xlib's macros (None) break GoogleTest's templates.
 #include <X11/Xlib.h>
@@ -38,14 +47,13 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 constexpr int kOpenings = 10;
+// How long the editor may take to show or to answer a click, under AddressSanitizer and a
+// software renderer on a busy machine.
+constexpr std::chrono::seconds kPatience(10);
 constexpr int32 kBlock = 512;
 // Parameter identifiers as the host sees them: the table's index past the framework's 1024.
 constexpr ParamID kScaleMin = 1024 + tamso::PARAMETER_SCALE_MIN;
 constexpr ParamID kTargetLevel = 1024 + tamso::PARAMETER_TARGET_LEVEL;
-// The editor's width at scale 1, and the centre of its "Pause" toggle in the toolbar there.
-constexpr double kEditorWidth = 640.0;
-constexpr int kPauseX = 236;
-constexpr int kPauseY = 20;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
@@ -83,6 +91,26 @@ class HostWindow {
       XFree(children);
     }
     return count;
+  }
+
+  // Whether the window holds a child the X server shows, as an attached editor's panel.
+  bool showsChild() const {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display_.get(), window_, &root, &parent, &children, &count);
+    bool shown = false;
+    for (unsigned int k = 0; k < count; ++k) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_.get(), children[k], &attributes) && attributes.map_state == IsViewable) {
+        shown = true;
+      }
+    }
+    if (children != nullptr) {
+      XFree(children);
+    }
+    return shown;
   }
 
   // Button 1 pressed and released at (x, y) of the window, as the user's pointer would.
@@ -176,10 +204,9 @@ class EditorTest : public testing::Test {
  protected:
   static vst3host::Module* bundle() {
     static vst3host::Module* const loaded = [] {
-      // Mesa unloads its driver when the bundle's last GL connection closes, stranding what the
-      // driver keeps in frames LeakSanitizer can no longer name; a host keeps it loaded.
-      for (char const* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+      if (dlopen(ZUVA_HOST_LUA, RTLD_NOW | RTLD_GLOBAL) == nullptr) {
+        ADD_FAILURE() << "the host's Lua does not load: " << dlerror();
+        return static_cast<vst3host::Module*>(nullptr);
       }
       std::string error;
       std::unique_ptr<vst3host::Module> module = vst3host::Module::load(ZUVA_BUNDLE_DIR, error);
@@ -240,13 +267,41 @@ class EditorTest : public testing::Test {
     return meter.isPaused();
   }
 
-  // Clicks the "Pause" toggle of an editor of `size` in `host` and serves the run loop until the
-  // plug-in's pause becomes `expected`; whether it did.
-  bool clickPause(const HostWindow& host, const ViewRect& size, bool expected) const {
-    const double scale = size.getWidth() / kEditorWidth;
-    host.click(static_cast<int>(kPauseX * scale), static_cast<int>(kPauseY * scale));
-    return serveUntil(*instance->getRunLoop(), std::chrono::seconds(2),
-                      [&] { return isPaused() == expected; });
+  // The centre of the open editor's "Pause" toggle in host pixels, found by name in its
+  // document (the bundle's view is a plg::Vst3View built from the same sources as this test);
+  // none while the toggle has no size yet.
+  static std::optional<std::pair<int, int>> pauseCentre(IPlugView* view) {
+    ui::Document* document = static_cast<plg::Vst3View*>(view)->getDocument();
+    ui::Component* toggle = document != nullptr ? document->getComponentByName("pause") : nullptr;
+    if (toggle == nullptr || toggle->getWidth() <= 0 || toggle->getHeight() <= 0) {
+      return std::nullopt;
+    }
+    int x = toggle->getWidth() / 2;
+    int y = toggle->getHeight() / 2;
+    ui::Component* root = toggle;
+    for (; root->getParent() != nullptr; root = root->getParent()) {
+      x += root->getX();
+      y += root->getY();
+    }
+    ViewRect size;
+    if (view->getSize(&size) != kResultOk || root->getWidth() <= 0) {
+      return std::nullopt;
+    }
+    const double scale = static_cast<double>(size.getWidth()) / root->getWidth();
+    return std::make_pair(static_cast<int>(x * scale), static_cast<int>(y * scale));
+  }
+
+  // Serves the run loop until the editor in `host` shows its "Pause" toggle, clicks it there and
+  // serves until the plug-in's pause becomes `expected`; whether it did.
+  bool clickPause(const HostWindow& host, IPlugView* view, bool expected) const {
+    vst3host::RunLoop& runLoop = *instance->getRunLoop();
+    if (!serveUntil(runLoop, kPatience, [&] { return host.showsChild() && pauseCentre(view).has_value(); })) {
+      ADD_FAILURE() << "the editor never shows its Pause toggle";
+      return false;
+    }
+    const auto [x, y] = *pauseCentre(view);
+    host.click(x, y);
+    return serveUntil(runLoop, kPatience, [&] { return isPaused() == expected; });
   }
 
   std::unique_ptr<vst3host::PluginInstance> instance;
@@ -296,12 +351,10 @@ TEST_F(EditorTest, ClickingThePauseToggleSwitchesThePluginsPause) {
   ASSERT_TRUE(host.isOpen()) << "no X server";
   IPtr<IPlugView> view = open(host);
   ASSERT_NE(view, nullptr);
-  // Time for the editor to show and its scripts to settle.
-  serveUntil(*instance->getRunLoop(), std::chrono::milliseconds(500), [] { return false; });
   ASSERT_FALSE(isPaused());
 
-  EXPECT_TRUE(clickPause(host, size, true));
-  EXPECT_TRUE(clickPause(host, size, false));
+  EXPECT_TRUE(clickPause(host, view, true));
+  EXPECT_TRUE(clickPause(host, view, false));
   close(view);
 }
 
@@ -317,8 +370,7 @@ TEST_F(EditorTest, AReopenedEditorTakesUpThePauseQuietly) {
     SCOPED_TRACE(expected);
     IPtr<IPlugView> view = open(host);
     ASSERT_NE(view, nullptr);
-    serveUntil(*instance->getRunLoop(), std::chrono::milliseconds(500), [] { return false; });
-    EXPECT_TRUE(clickPause(host, size, expected));
+    EXPECT_TRUE(clickPause(host, view, expected));
     close(view);
     EXPECT_EQ(host.getChildCount(), 0u);
   }

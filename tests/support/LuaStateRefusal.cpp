@@ -1,7 +1,5 @@
 #include "tests/support/LuaStateRefusal.h"
 
-#include <dlfcn.h>
-
 #include <lua.hpp>
 
 namespace {
@@ -18,11 +16,8 @@ void refuseLuaStates(bool refuse) {
 
 }  // namespace test
 
-extern "C" lua_State* luaL_newstate() {
-  if (refused) {
-    return nullptr;
-  }
-  using NewState = lua_State* (*)();
-  static NewState const library = reinterpret_cast<NewState>(dlsym(RTLD_NEXT, "luaL_newstate"));
-  return library ? library() : nullptr;
+extern "C" lua_State* __real_luaL_newstate();
+
+extern "C" lua_State* __wrap_luaL_newstate() {
+  return refused ? nullptr : __real_luaL_newstate();
 }
