@@ -5,7 +5,9 @@ Opens the session that ardour_test.sh made (a track holding the test signal and 
 shows the mixer, finds the meter's entry in the track's processor box on the screen and
 double-clicks it, waits for the editor's window, captures it, then saves and quits Ardour.
 Fails when Ardour dies or hangs, when no editor window shows, when the window shows nothing of
-the editor's document, or when Ardour does not quit cleanly.
+the editor's document, or when Ardour does not quit cleanly; and when the dynamic linker bound
+any of the bundle's references to Ardour's own code (Ardour carries libraries of its own, Lua
+among them, under the names of system libraries).
 
     ardour_gui_test.py SESSION_DIR BUNDLE.vst3 SCREENSHOT.png
 
@@ -139,6 +141,28 @@ def document_backgrounds(bundle):
                 for h in re.findall(r'background-color="#([0-9a-fA-F]{6})"', f.read())}
 
 
+def foreign_bindings(trace_prefix, module):
+    """The bundle's references that the dynamic linker bound into Ardour's own files, from its
+    LD_DEBUG=bindings trace. Data of the C and C++ libraries that Ardour's program copied into
+    itself (stderr, vtables) is bound there rightly."""
+    folder, prefix = os.path.split(trace_prefix)
+    pattern = re.compile(r"binding file (.+?) \[0\] to (.+?) \[0\]: normal symbol `([^']+)'(?: \[([^]]+)\])?")
+    found = set()
+    for name in os.listdir(folder):
+        if not name.startswith(prefix + "."):
+            continue
+        with open(os.path.join(folder, name), errors="replace") as f:
+            for line in f:
+                match = pattern.search(line)
+                if not match or os.path.realpath(match.group(1)) != module:
+                    continue
+                target, symbol, version = match.group(2), match.group(3), match.group(4) or ""
+                if "/ardour" in target and not re.match(r"(GLIBC|GLIBCXX|CXXABI)_", version):
+                    found.add("%s -> %s" % (symbol, target))
+        os.remove(os.path.join(folder, name))
+    return sorted(found)
+
+
 def write_setup(home):
     """Ardour's first-run wizard marked as seen, and its dummy audio back end started by itself."""
     folder = os.path.join(home, ".config", "ardour7")
@@ -171,9 +195,14 @@ def main():
     session_file = next(os.path.join(session, f) for f in os.listdir(session) if f.endswith(".ardour"))
     name = os.path.basename(session_file)[:-len(".ardour")]
     write_setup(os.environ["HOME"])
-    log = os.path.join(os.path.dirname(os.path.abspath(screenshot)), "ardour-gui.log")
+    folder = os.path.dirname(os.path.abspath(screenshot))
+    os.makedirs(folder, exist_ok=True)
+    log = os.path.join(folder, "ardour-gui.log")
+    trace = os.path.join(folder, "ardour-bindings")
+    environment = dict(os.environ, LD_DEBUG="bindings", LD_DEBUG_OUTPUT=trace)
     with open(log, "w") as out:
-        ardour = subprocess.Popen(["ardour", "-n", "-a", session_file], stdout=out, stderr=subprocess.STDOUT)
+        ardour = subprocess.Popen(["ardour", "-n", "-a", session_file], stdout=out, stderr=subprocess.STDOUT,
+                                  env=environment)
     try:
         main_window = wait_for("session window", lambda: windows("^%s - Ardour$" % name), ardour, log)[0]
         x, y, width, height = geometry(main_window)
@@ -219,6 +248,12 @@ def main():
         if status != 0:
             fail("Ardour quit with status %d" % status, log)
         print("ardour-gui-test: Ardour quit cleanly")
+        module = os.path.realpath(os.path.join(bundle, "Contents", "x86_64-linux",
+                                               os.path.basename(bundle)[:-len(".vst3")] + ".so"))
+        foreign = foreign_bindings(trace, module)
+        if foreign:
+            fail("the bundle's references were bound into Ardour's own code:\n  " + "\n  ".join(foreign))
+        print("ardour-gui-test: none of the bundle's references were bound into Ardour's code")
     finally:
         if ardour.poll() is None:
             ardour.kill()

@@ -104,6 +104,13 @@ if phase == "create" then
 
   assert(plug:load_preset(plug:preset_by_label(chosen_preset)), "cannot load " .. chosen_preset)
   ARDOUR.LuaAPI.set_processor_param(meter, TARGET_LEVEL, expected[TARGET_LEVEL])
+  -- Ardour writes its own copy of the values before it asks the plug-in for its state, which is
+  -- when the plug-in, without a run loop here, tells it what the preset changed: the first save
+  -- brings Ardour's copy up to date, the second records it, as a save after any pause would.
+  Session:save_state("")
+  for index, want in pairs(expected) do
+    check_param(meter, index, want, "before the last save")
+  end
   Session:save_state("")
   log("saved")
 elseif phase == "reload" then
