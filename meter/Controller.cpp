@@ -78,6 +78,10 @@ float Controller::getMaxMomentaryLoudness() const {
   return readLevel(PROPERTY_MAX_MOMENTARY_LOUDNESS);
 }
 
+float Controller::getMaxShortTermLoudness() const {
+  return readLevel(PROPERTY_MAX_SHORT_TERM_LOUDNESS);
+}
+
 float Controller::getMomentaryLoudness() const {
   return readLevel(PROPERTY_MOMENTARY_LOUDNESS);
 }
@@ -213,6 +217,14 @@ void Controller::setUseHostTransport(bool use) {
 
 bool Controller::isHistoryFull() const {
   return getPropertyValueAsBoolean(PROPERTY_HISTORY_FULL, false);
+}
+
+bool Controller::isMeasuringUntilReset() const {
+  return getPropertyValueAsBoolean(PROPERTY_MEASURE_UNTIL_RESET, false);
+}
+
+void Controller::setMeasuringUntilReset(bool untilReset) {
+  setPropertyValue(PROPERTY_MEASURE_UNTIL_RESET, untilReset);
 }
 
 bool Controller::isPaused() const {

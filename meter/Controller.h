@@ -32,6 +32,7 @@ class Controller : public plg::Controller {
   float getIntegratedLoudness() const;
   float getLoudnessRange() const;
   float getMaxMomentaryLoudness() const;
+  float getMaxShortTermLoudness() const;
   float getMomentaryLoudness() const;
   float getShortTermLoudness() const;
   // NO_READING for channels past the sixth.
@@ -71,6 +72,9 @@ class Controller : public plg::Controller {
   void setUseHostTransport(bool use);
 
   bool isHistoryFull() const;
+  // Measured until reset, nothing stops when the history is full: it keeps every second point.
+  bool isMeasuringUntilReset() const;
+  void setMeasuringUntilReset(bool untilReset);
   bool isPaused() const;
   void setPaused(bool paused);
   bool isRecording() const;

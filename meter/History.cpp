@@ -36,6 +36,20 @@ void History::restart(std::int32_t id) {
   id_.store(id, std::memory_order_release);
 }
 
+void History::compact(std::int32_t id) {
+  const std::uint32_t count = count_.load(std::memory_order_relaxed);
+  count_.store(0, std::memory_order_release);
+  id_.store(id, std::memory_order_release);
+  const std::uint32_t kept = count / 2;
+  for (std::uint32_t i = 0; i < kept; ++i) {
+    for (unsigned f = 0; f < FIELD__count; ++f) {
+      slots_[i].values[f].store(slots_[2 * i + 1].values[f].load(std::memory_order_relaxed),
+                                std::memory_order_release);
+    }
+  }
+  count_.store(kept, std::memory_order_release);
+}
+
 void History::read(LoudnessHistory& page) const {
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     const std::int32_t id = getId();

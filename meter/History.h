@@ -1,12 +1,17 @@
 #pragma once
-// The meter's loudness history: one point per 0.1 s of recorded time, kept for the editor to page
-// through, in runs that a measurement reset starts afresh under a new identity.
+// The meter's loudness history: one point per 0.1 s of recorded time (or per 0.2 s, 0.4 s ... once
+// compacted), kept for the editor to page through, in runs that a measurement reset starts afresh
+// under a new identity.
+//
+// A run measured until the user resets it may outgrow the history: it is then compacted to every
+// second point, under a new identity, so that readers read it again from point 0, and goes on at
+// twice the spacing; the memory stays what it was, and the history still covers the whole run.
 //
 // Threads: one writer (the audio thread) and any number of readers, lock-free. The writer fills a
 // point before the count that exposes it grows, and drops the count to 0 before it announces a new
-// run, so a reader copies only complete points. A reader whose copy overlapped the start of a new
-// run sees the identity change and copies again. Every stored value is an atomic read and written
-// whole, which on x86-64 costs what a plain load or store does.
+// run or a compacted one, so a reader copies only complete points. A reader whose copy overlapped
+// the start of a new run, or a compaction, sees the identity change and copies again. Every stored
+// value is an atomic read and written whole, which on x86-64 costs what a plain load or store does.
 
 #include <atomic>
 #include <cstdint>
@@ -20,7 +25,7 @@ struct HistoryPoint {
   double momentaryLoudness = 0.0;   // LUFS
   double shortTermLoudness = 0.0;   // LUFS
   double integratedLoudness = 0.0;  // LUFS
-  double loudnessRange = 0.0;       // LU; this meter does not compute it
+  double loudnessRange = 0.0;       // LU, of the run so far
   double variance = 0.0;            // LU
   double truePeak[2] = {0.0, 0.0};  // dBTP of channels 0 and 1
   double time = 0.0;                // seconds of recorded time at the end of the point's 0.1 s
@@ -45,6 +50,9 @@ class History {
   void append(const HistoryPoint& point);
   // Writer only. Empties the history and names the run that follows. Wait-free.
   void restart(std::int32_t id);
+  // Writer only. Keeps every second point (the 2nd, 4th, ...), so that the points that stay are
+  // evenly spaced and the last one stays, under the identity `id`. Wait-free.
+  void compact(std::int32_t id);
 
   // Any thread. Fills `page` with the points that follow the caller's (see LoudnessHistory):
   // from page.nPoints on when page.historyId is the current run, else from point 0; at most

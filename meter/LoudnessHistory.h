@@ -12,15 +12,14 @@
 
 namespace tamso {
 
+// A new page is identity 0, no points and every value 0.
 struct LoudnessHistory {
   static constexpr unsigned MAX_HISTORY_POINTS = 512;
   // True-peak slots per point; the meter fills the first two.
   static constexpr unsigned TRUE_PEAK_CHANNELS = 6;
 
-  // Identity 0 and no points; the arrays are left uninitialised.
-  LoudnessHistory() {}
-
-  // Indexes are the caller's to keep below MAX_HISTORY_POINTS and TRUE_PEAK_CHANNELS.
+  // Indexes are the caller's to keep below MAX_HISTORY_POINTS and TRUE_PEAK_CHANNELS (scripts
+  // get an error for any other).
   double getTime(unsigned i) const { return time[i]; }
   double getMomentaryLoudness(unsigned i) const { return momentaryLoudness[i]; }
   double getShortTermLoudness(unsigned i) const { return shortTermLoudness[i]; }
@@ -36,14 +35,14 @@ struct LoudnessHistory {
   std::uint32_t getPointCount() const { return nPoints; }
   void setPointCount(std::uint32_t count) { nPoints = count; }
 
-  double time[MAX_HISTORY_POINTS];  // seconds of recorded time
-  double momentaryLoudness[MAX_HISTORY_POINTS];
-  double shortTermLoudness[MAX_HISTORY_POINTS];
-  double integratedLoudness[MAX_HISTORY_POINTS];
-  double loudnessRange[MAX_HISTORY_POINTS];
-  double variance[MAX_HISTORY_POINTS];
+  double time[MAX_HISTORY_POINTS] = {};  // seconds of recorded time
+  double momentaryLoudness[MAX_HISTORY_POINTS] = {};
+  double shortTermLoudness[MAX_HISTORY_POINTS] = {};
+  double integratedLoudness[MAX_HISTORY_POINTS] = {};
+  double loudnessRange[MAX_HISTORY_POINTS] = {};
+  double variance[MAX_HISTORY_POINTS] = {};
   // Point i, channel c at i * TRUE_PEAK_CHANNELS + c; dBTP.
-  double truePeakLevels[MAX_HISTORY_POINTS * TRUE_PEAK_CHANNELS];
+  double truePeakLevels[MAX_HISTORY_POINTS * TRUE_PEAK_CHANNELS] = {};
   std::int32_t historyId = 0;
   // Request: points of run historyId the caller holds. Reply: points in this page.
   std::uint32_t nPoints = 0;

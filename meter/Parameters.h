@@ -59,7 +59,10 @@ enum PropertyId : std::uint32_t {
   PROPERTY_TRUE_PEAK_4 = 1045,
   PROPERTY_TRUE_PEAK_5 = 1046,
   PROPERTY_TRUE_PEAK_6 = 1047,
-  PROPERTY__count = 1048
+  PROPERTY_MAX_SHORT_TERM_LOUDNESS = 1048,
+  // Whether the measurement goes on past a full history until the next reset (one byte).
+  PROPERTY_MEASURE_UNTIL_RESET = 1049,
+  PROPERTY__count = 1050
 };
 
 // The size of the PROPERTY_SAVE_HISTORY block: a NUL-terminated path.

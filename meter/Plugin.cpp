@@ -1,15 +1,34 @@
 #include "meter/Plugin.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "dsp/Loudness.h"
 #include "meter/Kernel.h"
 #include "meter/LoudnessHistory.h"
+#include "util/Log.h"
 
 namespace tamso {
 
 namespace {
+
+// The saved state's chunk: a tag and the option bits, little-endian 32-bit words.
+constexpr std::uint32_t kOptionsTag = std::uint32_t('Z') | std::uint32_t('o') << 8 | std::uint32_t('p') << 16 |
+                                      std::uint32_t('t') << 24;
+constexpr std::uint32_t kMeasureUntilResetBit = 1;
+constexpr unsigned kOptionsSize = 8;
+
+std::uint32_t readWord(const unsigned char* bytes) {
+  return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+         std::uint32_t(bytes[3]) << 24;
+}
+
+void writeWord(unsigned char* bytes, std::uint32_t word) {
+  for (int b = 0; b < 4; ++b) {
+    bytes[b] = static_cast<unsigned char>(word >> (8 * b));
+  }
+}
 
 struct ParameterRow {
   const char* name;
@@ -93,6 +112,7 @@ plg::PluginInfo buildPluginInfo() {
 unsigned propertySize(unsigned id) {
   switch (id) {
     case PROPERTY_HISTORY_FULL:
+    case PROPERTY_MEASURE_UNTIL_RESET:
     case PROPERTY_PAUSE:
     case PROPERTY_RECORD:
     case PROPERTY_RESET:
@@ -179,7 +199,8 @@ void Plugin::getPropertyInfo(unsigned id, plg::PropertyInfo& info) {
 void Plugin::getPropertyValue(unsigned id, void* data) {
   switch (id) {
     case PROPERTY_HISTORY_FULL:
-      writeBoolean(data, !isResetPending() && history_.isFull());
+      // Measured until reset, the history makes room for itself.
+      writeBoolean(data, !isResetPending() && !isMeasuringUntilReset() && history_.isFull());
       return;
     case PROPERTY_INTEGRATED_LOUDNESS:
       writeDouble(data, readLoudness(integratedFigure_));
@@ -195,10 +216,16 @@ void Plugin::getPropertyValue(unsigned id, void* data) {
       return;
     }
     case PROPERTY_LOUDNESS_RANGE:
-      writeDouble(data, 0.0);
+      writeDouble(data, isResetPending() ? 0.0 : rangeFigure_.load(std::memory_order_relaxed));
       return;
     case PROPERTY_MAX_MOMENTARY_LOUDNESS:
-      writeDouble(data, -99.0);
+      writeDouble(data, readFigure(maxMomentaryFigure_));
+      return;
+    case PROPERTY_MAX_SHORT_TERM_LOUDNESS:
+      writeDouble(data, readFigure(maxShortTermFigure_));
+      return;
+    case PROPERTY_MEASURE_UNTIL_RESET:
+      writeBoolean(data, isMeasuringUntilReset());
       return;
     case PROPERTY_MAX_TRUE_PEAK_1:
     case PROPERTY_MAX_TRUE_PEAK_2:
@@ -241,6 +268,9 @@ bool Plugin::setPropertyValue(unsigned id, const void* data, unsigned nBytes) {
     case PROPERTY_PAUSE:
       paused_.store(readBoolean(data), std::memory_order_release);
       return true;
+    case PROPERTY_MEASURE_UNTIL_RESET:
+      setMeasuringUntilReset(readBoolean(data));
+      return true;
     case PROPERTY_RECORD: {
       const bool recording = readBoolean(data);
       // The request before the flag, so that no block is recorded into the run being replaced.
@@ -266,12 +296,45 @@ bool Plugin::setPropertyValue(unsigned id, const void* data, unsigned nBytes) {
   }
 }
 
+void Plugin::setChunk(const void* data, unsigned size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  const bool options = size == kOptionsSize && bytes != nullptr && readWord(bytes) == kOptionsTag;
+  if (size != 0 && !options && util::Log::getReportingLevel() >= util::LOG_LEVEL_WARNING) {
+    util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
+        << "Plugin::setChunk: not a chunk of options (" << size << " bytes); options off.";
+  }
+  setMeasuringUntilReset(options && (readWord(bytes + 4) & kMeasureUntilResetBit) != 0);
+}
+
+unsigned Plugin::getChunk(void** data) {
+  // With every option off the state is the meter's first kind, without a chunk.
+  *data = nullptr;
+  if (!isMeasuringUntilReset()) {
+    return 0;
+  }
+  auto* bytes = static_cast<unsigned char*>(std::malloc(kOptionsSize));
+  *data = bytes;
+  if (bytes == nullptr) {
+    return 0;
+  }
+  writeWord(bytes, kOptionsTag);
+  writeWord(bytes + 4, isMeasuringUntilReset() ? kMeasureUntilResetBit : 0u);
+  return kOptionsSize;
+}
+
 bool Plugin::isResetPending() const {
-  return requestedHistoryId_.load(std::memory_order_acquire) != history_.getId();
+  // Ahead, not merely different: a compaction moves the history's identity first.
+  const auto ahead = static_cast<std::uint32_t>(requestedHistoryId_.load(std::memory_order_acquire)) -
+                     static_cast<std::uint32_t>(history_.getId());
+  return static_cast<std::int32_t>(ahead) > 0;
 }
 
 double Plugin::readLoudness(const std::atomic<double>& figure) const {
   return isResetPending() ? dsp::loudnessFromMeanSquare(0.0) : figure.load(std::memory_order_relaxed);
+}
+
+double Plugin::readFigure(const std::atomic<double>& figure) const {
+  return isResetPending() ? MISSING_READING : figure.load(std::memory_order_relaxed);
 }
 
 double Plugin::readLanePeak(unsigned lane) const {

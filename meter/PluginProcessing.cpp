@@ -136,6 +136,12 @@ void Plugin::resetMeasurement(std::int32_t historyId) {
   }
   countdown_ = getPointInterval();
   elapsed_ = 0.0;
+  ticks_ = 0;
+  ticksPerPoint_ = 1;
+  measuredFrames_ = 0;
+  range_.reset();
+  rangeFigure_.store(0.0, std::memory_order_relaxed);
+  maxMomentary_ = maxShortTerm_ = MISSING_READING;
   varianceRing_.fill(0.0);
   varianceSum_ = 0.0;
   variancePosition_ = 0;
@@ -153,7 +159,8 @@ void Plugin::process(double* in, double* out, unsigned frames, unsigned channels
     return;
   }
   const double rate = getSampleRate();
-  for (unsigned done = 0; done < frames && !history_.isFull();) {
+  const bool untilReset = untilReset_.load(std::memory_order_acquire);
+  for (unsigned done = 0; done < frames && (untilReset || !history_.isFull());) {
     const unsigned step = std::min({frames - done, dsp::kMaxChunkFrames, countdown_});
     countdown_ -= step;
     // While paused the figures stand still, but the history clock runs on.
@@ -162,7 +169,7 @@ void Plugin::process(double* in, double* out, unsigned frames, unsigned channels
     }
     done += step;
     if (countdown_ == 0) {
-      appendPoint(done / rate + elapsed_);
+      tick(done / rate + elapsed_);
       countdown_ = getPointInterval();
     }
   }
@@ -189,8 +196,16 @@ void Plugin::measure(double* frames, unsigned count, unsigned channels, bool* fl
     meters_->laneFilter.process(lanes, lanes, kLanes, count);
   }
   meters_->integrated.process(lanes, kLanes, count);
-  meters_->momentary.process(lanes, kLanes, count);
-  meters_->shortTerm.process(lanes, kLanes, count);
+  // The window meters in pieces of at most 10 ms, each followed by a look at the maxima.
+  const unsigned piece = std::max(1u, static_cast<unsigned>(getSampleRate() / 100.0));
+  for (unsigned f = 0; f < count; f += piece) {
+    const unsigned frames = std::min(piece, count - f);
+    meters_->momentary.process(lanes + std::size_t(f) * kLanes, kLanes, frames);
+    meters_->shortTerm.process(lanes + std::size_t(f) * kLanes, kLanes, frames);
+    maxMomentary_ = std::max(maxMomentary_, meters_->momentary.getLoudness());
+    maxShortTerm_ = std::max(maxShortTerm_, meters_->shortTerm.getLoudness());
+  }
+  measuredFrames_ += count;
   const unsigned kernels = std::min(channels, getChannelCount());
   for (unsigned k = 0; k < kernels; ++k) {
     getMeterKernel(k)->process(frames + k, frames + k, count, channels, flag);
@@ -209,6 +224,39 @@ void Plugin::publishFigures() {
   momentaryFigure_.store(meters_->momentary.getLoudness(), std::memory_order_relaxed);
   shortTermFigure_.store(meters_->shortTerm.getLoudness(), std::memory_order_relaxed);
   integratedFigure_.store(integratedLoudness_, std::memory_order_relaxed);
+  maxMomentaryFigure_.store(maxMomentary_, std::memory_order_relaxed);
+  maxShortTermFigure_.store(maxShortTerm_, std::memory_order_relaxed);
+}
+
+void Plugin::tick(double time) {
+  // The loudness range takes the short-term loudness of whole 3 s windows, 10 a second.
+  if (!blockPaused_ && measuredFrames_ >= static_cast<std::uint64_t>(3.0 * getSampleRate())) {
+    range_.add(meters_->shortTerm.getLoudness());
+    rangeFigure_.store(range_.getRange(), std::memory_order_relaxed);
+  }
+  ++ticks_;
+  if (ticks_ % ticksPerPoint_ == 0 && makeRoom()) {
+    appendPoint(time);
+  }
+}
+
+bool Plugin::makeRoom() {
+  if (!history_.isFull()) {
+    return true;
+  }
+  if (!untilReset_.load(std::memory_order_acquire)) {
+    return false;
+  }
+  const std::int32_t id = history_.getId() + 1;
+  history_.compact(id);
+  std::int32_t previous = id - 1;
+  if (!requestedHistoryId_.compare_exchange_strong(previous, id, std::memory_order_acq_rel)) {
+    // A reset was asked for meanwhile, under the identity the compacted history now has: it is
+    // asked for again under the next, so that it still happens.
+    requestedHistoryId_.fetch_add(1, std::memory_order_acq_rel);
+  }
+  ticksPerPoint_ *= 2;
+  return ticks_ % ticksPerPoint_ == 0;
 }
 
 void Plugin::appendPoint(double time) {
@@ -216,7 +264,7 @@ void Plugin::appendPoint(double time) {
   point.momentaryLoudness = meters_->momentary.getLoudness();
   point.shortTermLoudness = meters_->shortTerm.getLoudness();
   point.integratedLoudness = integratedLoudness_;
-  point.loudnessRange = 0.0;
+  point.loudnessRange = rangeFigure_.load(std::memory_order_relaxed);
   const double difference = point.momentaryLoudness - point.shortTermLoudness;
   const double squared = difference * difference;
   varianceSum_ += squared - varianceRing_[variancePosition_];

@@ -53,6 +53,7 @@ class Plugin {
   virtual void onParameterChanged(unsigned index, ControllerDelegate* delegate);
   virtual void runControllerTask(ControllerDelegate* delegate);
   virtual void reset();
+  // Also with size 0, for a state that holds no chunk.
   virtual void setChunk(const void* data, unsigned size);
   // Sets *data to a block from malloc (the caller frees it) and returns its size.
   virtual unsigned getChunk(void** data);

@@ -1,7 +1,9 @@
 #include "ui/List.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "ui/BasicListUi.h"
@@ -113,18 +115,21 @@ std::vector<int> List::getSelectedIndices() const {
   if (!selectionModel_) {
     return {};
   }
-  std::set<int> const& selected = selectionModel_->getSelectedIndices();
-  return std::vector<int>(selected.begin(), selected.end());
+  // Rows the model has: a selection may reach far past them.
+  std::int64_t const size = model_ ? model_->getSize() : 0;
+  std::vector<int> indices;
+  for (auto const& [first, last] : selectionModel_->getSelectedIntervals()) {
+    for (std::int64_t i = std::max(first, 0); i <= last && i < size; ++i) {
+      indices.push_back(static_cast<int>(i));
+    }
+  }
+  return indices;
 }
 
 std::vector<Object*> List::getSelectedValues() const {
   std::vector<Object*> values;
-  unsigned int const size = model_ ? model_->getSize() : 0;
   for (int index : getSelectedIndices()) {
-    // The selection may name rows the model no longer has.
-    if (index >= 0 && static_cast<unsigned int>(index) < size) {
-      values.push_back(model_->getElementAt(static_cast<unsigned int>(index)));
-    }
+    values.push_back(model_->getElementAt(static_cast<unsigned int>(index)));
   }
   return values;
 }

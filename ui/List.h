@@ -50,7 +50,7 @@ class List : public Component, private ListDataListener, private ListSelectionLi
   void setSelectionMode(ListSelectionMode mode);
   void setValueIsAdjusting(bool adjusting);
 
-  // Ascending.
+  // Ascending; only rows the model has.
   std::vector<int> getSelectedIndices() const;
   std::vector<Object*> getSelectedValues() const;
   // The element at the smallest selected index; null when none.

@@ -1,11 +1,59 @@
 #include "ui/ListSelectionModel.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 
 #include "ui/ListSelectionEvent.h"
 #include "util/Log.h"
 
 namespace ui {
+
+bool ListSelectionModel::isSelectedIndex(int index) const {
+  auto const after = runs_.upper_bound(index);
+  return after != runs_.begin() && std::prev(after)->second >= index;
+}
+
+bool ListSelectionModel::addRun(int first, int last) {
+  // Runs that overlap or touch [first, last] merge into it; 64 bits, so that INT_MAX touches nothing.
+  std::int64_t low = first;
+  std::int64_t high = last;
+  auto run = runs_.upper_bound(first);
+  if (run != runs_.begin() && std::int64_t(std::prev(run)->second) + 1 >= low) {
+    --run;
+  }
+  bool covered = false;
+  while (run != runs_.end() && std::int64_t(run->first) <= high + 1) {
+    covered = covered || (run->first <= first && run->second >= last);
+    low = std::min<std::int64_t>(low, run->first);
+    high = std::max<std::int64_t>(high, run->second);
+    run = runs_.erase(run);
+  }
+  runs_.emplace(static_cast<int>(low), static_cast<int>(high));
+  return !covered;
+}
+
+bool ListSelectionModel::removeRun(int first, int last) {
+  bool removed = false;
+  auto run = runs_.upper_bound(first);
+  if (run != runs_.begin() && std::prev(run)->second >= first) {
+    --run;
+  }
+  while (run != runs_.end() && run->first <= last) {
+    auto const [low, high] = *run;
+    run = runs_.erase(run);
+    removed = true;
+    if (low < first) {
+      runs_.emplace(low, first - 1);
+    }
+    if (high > last) {
+      run = runs_.emplace(last + 1, high).first;
+      break;
+    }
+  }
+  return removed;
+}
 
 void ListSelectionModel::setSelectionInterval(int a, int b) {
   if (a == -1 || b == -1) {
@@ -14,14 +62,11 @@ void ListSelectionModel::setSelectionInterval(int a, int b) {
   bool const single = mode_ == LIST_SELECTION_MODE_SINGLE;
   int const low = single ? b : std::min(a, b);
   int const high = single ? b : std::max(a, b);
-  std::set<int> interval;
-  for (int i = low; i <= high; ++i) {
-    interval.insert(interval.end(), i);
-  }
-  if (interval == selected_) {
+  std::map<int, int> const interval{{low, high}};
+  if (interval == runs_) {
     return;
   }
-  selected_ = std::move(interval);
+  runs_ = interval;
   anchor_ = single ? b : a;
   lead_ = b;
   fireValueChanged(low, high);
@@ -38,7 +83,7 @@ void ListSelectionModel::addSelectionInterval(int a, int b) {
       setSelectionInterval(a, b);
       return;
     case LIST_SELECTION_MODE_SINGLE_INTERVAL:
-      if (selected_.empty()) {
+      if (runs_.empty()) {
         setSelectionInterval(a, b);
       } else if (low == getMaxSelectionIndex()) {
         setSelectionInterval(getMinSelectionIndex(), high);
@@ -51,10 +96,7 @@ void ListSelectionModel::addSelectionInterval(int a, int b) {
     default:
       break;
   }
-  bool added = false;
-  for (int i = low; i <= high; ++i) {
-    added = selected_.insert(i).second || added;
-  }
+  bool const added = addRun(low, high);
   anchor_ = a;
   lead_ = b;
   if (added) {
@@ -72,10 +114,7 @@ void ListSelectionModel::removeSelectionInterval(int a, int b) {
       high < getMaxSelectionIndex()) {
     high = getMaxSelectionIndex();
   }
-  auto const first = selected_.lower_bound(low);
-  auto const last = selected_.upper_bound(high);
-  bool const removed = first != last;
-  selected_.erase(first, last);
+  bool const removed = removeRun(low, high);
   anchor_ = a;
   lead_ = b;
   if (removed) {
@@ -84,7 +123,7 @@ void ListSelectionModel::removeSelectionInterval(int a, int b) {
 }
 
 void ListSelectionModel::clearSelection() {
-  if (!selected_.empty()) {
+  if (!runs_.empty()) {
     removeSelectionInterval(getMinSelectionIndex(), getMaxSelectionIndex());
   }
 }
@@ -147,21 +186,31 @@ void ListSelectionModel::insertIndexInterval(int index, int length, bool before)
   if (index < 0 || length <= 0) {
     return;
   }
+  if (!before && index == INT_MAX) {
+    return;
+  }
   int const start = before ? index : index + 1;
   bool const extend = isSelectedIndex(index) && mode_ != LIST_SELECTION_MODE_SINGLE;
-  std::set<int> moved;
-  for (int i : selected_) {
-    moved.insert(i >= start ? i + length : i);
-  }
-  if (extend) {
-    for (int i = start; i < start + length; ++i) {
-      moved.insert(i);
+  // Rows moved past INT_MAX leave the selection.
+  auto const moved = [length](int i) { return static_cast<int>(std::min<std::int64_t>(std::int64_t(i) + length, INT_MAX)); };
+  std::map<int, int> shifted;
+  for (auto const& [first, last] : runs_) {
+    if (last < start) {
+      shifted.emplace(first, last);
+    } else if (first >= start) {
+      if (std::int64_t(first) + length <= INT_MAX) shifted.emplace(moved(first), moved(last));
+    } else {
+      shifted.emplace(first, start - 1);
+      if (std::int64_t(start) + length <= INT_MAX) shifted.emplace(moved(start), moved(last));
     }
   }
-  selected_ = std::move(moved);
+  runs_ = std::move(shifted);
+  if (extend) {
+    addRun(start, moved(start - 1));
+  }
   for (int* end : {&anchor_, &lead_}) {
     if (*end >= start) {
-      *end += length;
+      *end = moved(*end);
     }
   }
 }
@@ -172,19 +221,30 @@ void ListSelectionModel::removeIndexInterval(int a, int b) {
   }
   int const low = std::min(a, b);
   int const high = std::max(a, b);
-  int const count = high - low + 1;
-  std::set<int> kept;
-  for (int i : selected_) {
-    if (i < low) {
-      kept.insert(i);
-    } else if (i > high) {
-      kept.insert(i - count);
+  std::int64_t const count = std::int64_t(high) - low + 1;
+  removeRun(low, high);
+  std::map<int, int> kept;
+  for (auto const& [first, last] : runs_) {
+    if (first < low) {
+      kept.emplace(first, last);
+    } else {
+      kept.emplace(static_cast<int>(first - count), static_cast<int>(last - count));
     }
   }
-  selected_ = std::move(kept);
+  runs_ = std::move(kept);
+  // Runs that met across the removed rows are one.
+  for (auto run = runs_.begin(); run != runs_.end() && std::next(run) != runs_.end();) {
+    auto const next = std::next(run);
+    if (std::int64_t(run->second) + 1 >= next->first) {
+      run->second = std::max(run->second, next->second);
+      runs_.erase(next);
+    } else {
+      ++run;
+    }
+  }
   for (int* end : {&anchor_, &lead_}) {
     if (*end > high) {
-      *end -= count;
+      *end = static_cast<int>(*end - count);
     } else if (*end >= low) {
       *end = low;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Which rows of a list are selected, under one of three modes, with the anchor (where the
 // last selection gesture started) and the lead (where it ended). -1 means "no index"; an
-// operation given -1 for either end of an interval does nothing.
+// operation given -1 for either end of an interval does nothing. The selection is kept as
+// intervals, so any interval costs the same, to INT_MAX.
 //
 // Thread contract: user-interface thread only.
 
-#include <set>
+#include <map>
 
 #include "ui/ListSelectionListener.h"
 #include "ui/Object.h"
@@ -31,12 +32,12 @@ class ListSelectionModel : public Object {
   void removeSelectionInterval(int a, int b);
   void clearSelection();
 
-  bool isSelectedIndex(int index) const { return selected_.count(index) != 0; }
-  bool isSelectionEmpty() const { return selected_.empty(); }
-  int getMinSelectionIndex() const { return selected_.empty() ? -1 : *selected_.begin(); }
-  int getMaxSelectionIndex() const { return selected_.empty() ? -1 : *selected_.rbegin(); }
-  // Ascending.
-  std::set<int> const& getSelectedIndices() const { return selected_; }
+  bool isSelectedIndex(int index) const;
+  bool isSelectionEmpty() const { return runs_.empty(); }
+  int getMinSelectionIndex() const { return runs_.empty() ? -1 : runs_.begin()->first; }
+  int getMaxSelectionIndex() const { return runs_.empty() ? -1 : runs_.rbegin()->second; }
+  // First index to last, inclusive, ascending; neither overlapping nor touching.
+  std::map<int, int> const& getSelectedIntervals() const { return runs_; }
 
   int getAnchorSelectionIndex() const { return anchor_; }
   int getLeadSelectionIndex() const { return lead_; }
@@ -62,9 +63,12 @@ class ListSelectionModel : public Object {
 
  private:
   void fireValueChanged(int firstIndex, int lastIndex);
+  // Whether anything changed.
+  bool addRun(int first, int last);
+  bool removeRun(int first, int last);
 
   util::ListenerList<ListSelectionListener> listeners_;
-  std::set<int> selected_;
+  std::map<int, int> runs_;
   ListSelectionMode mode_ = LIST_SELECTION_MODE_SINGLE;
   int anchor_ = -1;
   int lead_ = -1;

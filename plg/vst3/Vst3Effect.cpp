@@ -630,11 +630,19 @@ tresult Vst3Effect::loadComponentState(IBStream* state) {
   if (saved.hasPreset && selection && saved.preset < info_.presetCount) {
     selection->setNormalized(selection->toNormalized(saved.preset));
   }
-  if (!saved.chunk.empty()) {
-    plugin_->setChunk(saved.chunk.data(), static_cast<unsigned>(saved.chunk.size()));
-  }
+  // Also an empty chunk: a state without one says what the plug-in's chunk-held settings are too.
+  plugin_->setChunk(saved.chunk.data(), static_cast<unsigned>(saved.chunk.size()));
   oweRestart(kParamValuesChanged);
   return kResultOk;
+}
+
+tresult PLUGIN_API Vst3Effect::queryInterface(const TUID iid, void** obj) {
+  if (FUnknownPrivate::iidEqual(iid, IControllerAccess_iid)) {
+    addRef();
+    *obj = static_cast<IControllerAccess*>(this);
+    return kResultOk;
+  }
+  return SingleComponentEffect::queryInterface(iid, obj);
 }
 
 ControllerDelegate* Vst3Effect::getControllerDelegate() const {

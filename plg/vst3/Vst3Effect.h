@@ -34,6 +34,7 @@
 #include "plg/Plugin.h"
 #include "plg/PluginInfo.h"
 #include "plg/vst3/HostTimer.h"
+#include "plg/vst3/IControllerAccess.h"
 #include "plg/vst3/SingleComponentEffect.h"
 #include "util/Ref.h"
 
@@ -47,7 +48,7 @@ class ControllerDelegate;
 class Vst3ControllerDelegate;
 class ViewFactory;
 
-class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
+class Vst3Effect : public Steinberg::Vst::SingleComponentEffect, public IControllerAccess {
  public:
   using Processor = Plugin<double>;
 
@@ -89,6 +90,14 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect {
 
   // The one delegate of this instance, which editor views share.
   ControllerDelegate* getControllerDelegate() const;
+
+  // IControllerAccess
+  ControllerDelegate* PLUGIN_API getDelegate() override { return getControllerDelegate(); }
+
+  // FUnknown, for the interfaces above and IControllerAccess.
+  Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;
+  Steinberg::uint32 PLUGIN_API addRef() override { return SingleComponentEffect::addRef(); }
+  Steinberg::uint32 PLUGIN_API release() override { return SingleComponentEffect::release(); }
 
   // For the controller delegate. Refuse unknown identifiers and blocks whose size does not
   // fit the plug-in's declared one; *nBytes is the capacity on entry and the size on return.

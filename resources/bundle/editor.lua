@@ -1,13 +1,12 @@
 -- The meter's editor: fills interface.xml with meters and the history plot, and keeps them on
 -- the plug-in's readings through "controller". Everything the user sets goes through the
 -- controller, so the host records it and a saved session restores it; the script keeps only
--- what it can read back (the history pages, and the maxima and range computed from them).
+-- what it can read back (the history pages).
 
 local MISSING = -1.0e30          -- below this a reading is "no reading"
 local SILENCE = -1000.0          -- at or below this a level is digital silence (the floors: -3077 LUFS, -6153 dBTP)
 local TICK = 0.05                -- seconds between refreshes
 local HISTORY_STEP = 0.1         -- seconds between history points
-local SHORT_TERM_WINDOW = 3.0    -- the first whole short-term window ends here
 local DEFAULT_SPAN = 60.0        -- seconds of history shown at first
 
 local TEXT = ui.Color(0.91, 0.925, 0.945, 1)
@@ -84,6 +83,7 @@ local function readSettings()
   s.colors = { controller:getBandColor(0), controller:getBandColor(1), controller:getBandColor(2) }
   s.gate = controller:isGateEnabled()
   s.hostTransport = controller:isUseHostTransport()
+  s.untilReset = controller:isMeasuringUntilReset()
   s.showM = controller:isMomentaryVisible()
   s.showS = controller:isShortTermVisible()
   s.showI = controller:isIntegratedVisible()
@@ -189,43 +189,11 @@ end
 
 local page = tamso.LoudnessHistory()
 local history = { id = 0, t = {}, m = {}, s = {}, i = {}, v = {} }
-local maxima = {}
-local rangeValues = {}  -- short-term values of whole windows above the absolute gate, sorted
-local rangeEnergy = 0
 
 local function clearHistory(id)
   history = { id = id, t = {}, m = {}, s = {}, i = {}, v = {} }
-  maxima = { m = MISSING * 10, s = MISSING * 10 }
-  rangeValues = {}
-  rangeEnergy = 0
 end
 clearHistory(0)
-
-local function insertSorted(list, value)
-  local lo, hi = 1, #list + 1
-  while lo < hi do
-    local mid = math.floor((lo + hi) / 2)
-    if list[mid] < value then lo = mid + 1 else hi = mid end
-  end
-  table.insert(list, lo, value)
-end
-
--- EBU Tech 3342: short-term values above -70 LUFS, then above 20 LU under their power mean;
--- the range is the 95th less the 10th percentile (nearest rank).
-local function loudnessRange()
-  local n = #rangeValues
-  if n == 0 then return 0 end
-  local threshold = 10 * math.log10(rangeEnergy / n) - 20
-  local lo, hi = 1, n + 1
-  while lo < hi do
-    local mid = math.floor((lo + hi) / 2)
-    if rangeValues[mid] < threshold then lo = mid + 1 else hi = mid end
-  end
-  local count = n - lo + 1
-  if count <= 0 then return 0 end
-  local function rank(p) return lo + math.floor(p * (count - 1) + 0.5) end
-  return rangeValues[rank(0.95)] - rangeValues[rank(0.10)]
-end
 
 local plot
 local series = {}
@@ -247,12 +215,6 @@ end
 local function appendPoint(t, m, s, i, v)
   local k = #history.t + 1
   history.t[k], history.m[k], history.s[k], history.i[k], history.v[k] = t, m, s, i, v
-  if isReading(m) and m > maxima.m then maxima.m = m end
-  if isReading(s) and s > maxima.s then maxima.s = s end
-  if isReading(s) and s >= -70 and t >= SHORT_TERM_WINDOW - 1e-9 then
-    insertSorted(rangeValues, s)
-    rangeEnergy = rangeEnergy + 10 ^ (s / 10)
-  end
   plotPoint(k)
 end
 
@@ -304,7 +266,17 @@ series.m = addSeries("momentary", ui.Color(0.75, 0.78, 0.82, 0.8), 1)
 series.s = addSeries("short-term", ui.Color(0.55, 0.8, 1.0, 1), 1.5)
 series.i = addSeries("integrated", ui.Color(1.0, 0.85, 0.3, 1), 2)
 
-local view = { follow = true, span = DEFAULT_SPAN, set = nil }
+-- Following, the plot shows the whole run (at least DEFAULT_SPAN) until the user zooms.
+local view = { follow = true, whole = true, span = DEFAULT_SPAN, set = nil, gap = nil }
+
+-- Seconds between labelled grid lines: about six to ten across the span.
+local TIME_GAPS = { 10, 30, 60, 120, 300, 600, 1200, 1800, 3600, 7200, 14400, 28800 }
+local function timeGap(span)
+  for _, gap in ipairs(TIME_GAPS) do
+    if span / gap <= 10 then return gap end
+  end
+  return TIME_GAPS[#TIME_GAPS]
+end
 
 local function applyPlotScale()
   local s = settings
@@ -346,10 +318,17 @@ local function updateWindow()
   local last = history.t[#history.t] or 0
   local visible = plot:getVisibleBounds()
   if view.set and (visible:getX() ~= view.set.x or visible:getWidth() ~= view.set.width) then
+    if visible:getWidth() ~= view.set.width then view.whole = false end
     view.span = visible:getWidth()
     view.follow = visible:getX() + visible:getWidth() >= math.max(last, first + view.span) - HISTORY_STEP
   end
+  if view.follow and view.whole then view.span = math.max(DEFAULT_SPAN, last - first) end
   local right = math.max(last, first + view.span)
+  local gap = timeGap(view.span)
+  if gap ~= view.gap then
+    plot:setMajorGridLineGap(ui.AXIS_X, gap)
+    view.gap = gap
+  end
   plot:setViewableBounds(ui.Rectangle(first, view.yLo, right - first, view.yHi - view.yLo))
   local x = view.follow and right - view.span or visible:getX()
   local y, height = visible:getY(), visible:getHeight()
@@ -364,7 +343,10 @@ end
 
 function onFollow()
   view.follow = followButton:isSelected()
-  if view.follow then updateWindow() end
+  if view.follow then
+    view.whole = true
+    updateWindow()
+  end
 end
 followButton:addActionListener(document:createAction("onFollow"))
 
@@ -405,7 +387,7 @@ local led = named("led")
 local function showStatus()
   local text, color
   if controller:isHistoryFull() then
-    text, color = "History full", AMBER
+    text, color = "Full (Settings)", AMBER
   elseif controller:isPaused() then
     text, color = "Paused", AMBER
   elseif controller:isRecording() then
@@ -414,6 +396,10 @@ local function showStatus()
     text, color = "Stopped", IDLE
   end
   setTextIfChanged(labels.status, text)
+  local tip = controller:isHistoryFull()
+      and "The history is full: three minutes are measured. Settings, Measure until reset measures on, for hours."
+      or ""
+  if labels.status:getToolTipText() ~= tip then labels.status:setToolTipText(tip) end
   if not (led:getBackgroundColor() == color) then led:setBackgroundColor(color) end
 end
 
@@ -426,14 +412,16 @@ local function showReadings()
   setTextIfChanged(labels.targetLine, string.format("TARGET %.1f LUFS", settings.target) .. deviation)
   setTextIfChanged(labels.shortTerm, fmt(shown(shortTerm)))
   setTextIfChanged(labels.momentary, fmt(shown(momentary)))
-  setTextIfChanged(labels.range, fmt(loudnessRange()))
-  setTextIfChanged(labels.maxMomentary, fmt(shown(maxima.m)))
-  setTextIfChanged(labels.maxShortTerm, fmt(shown(maxima.s)))
+  local maxMomentary = controller:getMaxMomentaryLoudness()
+  local maxShortTerm = controller:getMaxShortTermLoudness()
+  setTextIfChanged(labels.range, fmt(controller:getLoudnessRange()))
+  setTextIfChanged(labels.maxMomentary, fmt(shown(maxMomentary)))
+  setTextIfChanged(labels.maxShortTerm, fmt(shown(maxShortTerm)))
   setTextIfChanged(labels.meterValueM, fmt(shown(momentary)))
   setTextIfChanged(labels.meterValueS, fmt(shown(shortTerm)))
   setTextIfChanged(labels.meterValueI, fmt(shown(integrated)))
-  feed(meterM, shown(momentary), shown(maxima.m))
-  feed(meterS, shown(shortTerm), shown(maxima.s))
+  feed(meterM, shown(momentary), shown(maxMomentary))
+  feed(meterS, shown(shortTerm), shown(maxShortTerm))
   feed(meterI, shown(integrated), shown(integrated))
   showTruePeak(labels.maxTruePeakL, labels.meterValueTpL, meterTpL, controller:getTruePeakLevel(0),
                controller:getMaxTruePeakLevel(0))
@@ -556,6 +544,7 @@ local checks = {
   relativeScale = { get = function() return settings.relative end, set = function(v) controller:setRelativeScale(v) end },
   gate = { get = function() return settings.gate end, set = function(v) controller:setGateEnabled(v) end },
   hostTransport = { get = function() return settings.hostTransport end, set = function(v) controller:setUseHostTransport(v) end },
+  untilReset = { get = function() return settings.untilReset end, set = function(v) controller:setMeasuringUntilReset(v) end },
   showMomentary = { get = function() return settings.showM end, set = function(v) controller:setMomentaryVisible(v) end },
   settingMomentary = { get = function() return settings.showM end, set = function(v) controller:setMomentaryVisible(v) end },
   showShortTerm = { get = function() return settings.showS end, set = function(v) controller:setShortTermVisible(v) end },

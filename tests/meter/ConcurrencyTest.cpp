@@ -1,8 +1,9 @@
 // The audio thread and the editor's readers share the meter without a lock. One thread reads every
 // readable property and pages through the history while another processes audio; record and pause
-// are toggled from the audio side or, as an editor does, from the reading side. Built with
+// are toggled from the audio side or, as an editor does, from the reading side; measured until
+// reset, a small history is compacted again and again under the readers. Built with
 // ThreadSanitizer (-DZUVA_TSAN=ON) this reports any unsynchronised access; in every build it checks
-// that pages never mix runs or hold half-written points.
+// that pages never mix runs or hold half-written or half-compacted points.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ constexpr int kBlocks = 4000;
 void readEverything(const tamso::Controller& controller) {
   const float figures[] = {
       controller.getIntegratedLoudness(),   controller.getLoudnessRange(),
-      controller.getMaxMomentaryLoudness(), controller.getMomentaryLoudness(),
+      controller.getMaxMomentaryLoudness(), controller.getMaxShortTermLoudness(),
+      controller.getMomentaryLoudness(),
       controller.getShortTermLoudness(),    controller.getMaxTruePeakLevel(),
       controller.getTruePeakLevel(0),       controller.getTruePeakLevel(1),
       controller.getTruePeakLevel(5),       controller.getMaxTruePeakLevel(0),
@@ -38,12 +40,14 @@ void readEverything(const tamso::Controller& controller) {
     ASSERT_LT(figure, 10.0f);
   }
   controller.isHistoryFull();
+  controller.isMeasuringUntilReset();
   controller.isPaused();
   controller.isRecording();
 }
 
 // Follows the history as an editor does and checks every page against what a run must look like:
-// its points are 0.1 s apart from 0.1 s on, whatever pausing did.
+// its points are evenly spaced from one spacing on, whatever pausing did: 0.1 s in a new run, twice
+// that after each compaction.
 class HistoryFollower {
  public:
   void follow(const tamso::Controller& controller) {
@@ -57,10 +61,15 @@ class HistoryFollower {
       held_ = 0;
       ++runs_;
     }
+    if (held_ == 0 && page_->nPoints > 0) {
+      spacing_ = page_->time[0];
+      const double tenths = spacing_ / 0.1;
+      ASSERT_NEAR(std::exp2(std::round(std::log2(tenths))), tenths, 1e-6) << "run " << run_;
+    }
     for (std::uint32_t i = 0; i < page_->nPoints; ++i) {
-      ASSERT_NEAR(page_->time[i], (held_ + i + 1) * 0.1, 1e-6) << "run " << run_ << " point " << held_ + i;
+      ASSERT_NEAR(page_->time[i], (held_ + i + 1) * spacing_, 1e-6) << "run " << run_ << " point " << held_ + i;
       ASSERT_FALSE(std::isnan(page_->momentaryLoudness[i]));
-      ASSERT_EQ(page_->loudnessRange[i], 0.0);
+      ASSERT_GE(page_->loudnessRange[i], 0.0);
     }
     held_ += page_->nPoints;
   }
@@ -71,16 +80,26 @@ class HistoryFollower {
   std::unique_ptr<tamso::LoudnessHistory> page_ = std::make_unique<tamso::LoudnessHistory>();
   std::int32_t run_ = 0;
   std::uint32_t held_ = 0;
+  double spacing_ = 0.1;
   int runs_ = 0;
 };
 
 enum class Toggler { AUDIO_THREAD, READING_THREAD };
 
-class Concurrency : public testing::TestWithParam<Toggler> {};
+struct ConcurrencyCase {
+  const char* name;
+  Toggler toggler;
+  bool untilReset;
+};
+
+class Concurrency : public testing::TestWithParam<ConcurrencyCase> {};
 
 TEST_P(Concurrency, ReadersNeverSeeHalfWrittenState) {
-  const bool audioToggles = GetParam() == Toggler::AUDIO_THREAD;
-  MeterHarness meter(2, kRate, plg::CHANNEL_LAYOUT_STEREO);
+  const bool audioToggles = GetParam().toggler == Toggler::AUDIO_THREAD;
+  // Measured until reset, six points fill in 0.6 s, well within the runs the toggling leaves.
+  MeterHarness meter(2, kRate, plg::CHANNEL_LAYOUT_STEREO,
+                     GetParam().untilReset ? 6 : tamso::Plugin::DEFAULT_HISTORY_CAPACITY);
+  meter.controller->setMeasuringUntilReset(GetParam().untilReset);
   const std::vector<double> tone = sine(2, kRate, 997.0, 0.5, 1.0);
   std::atomic<bool> done{false};
 
@@ -124,12 +143,13 @@ TEST_P(Concurrency, ReadersNeverSeeHalfWrittenState) {
   EXPECT_GT(follower.getRuns(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Togglers, Concurrency,
-                         testing::Values(Toggler::AUDIO_THREAD, Toggler::READING_THREAD),
-                         [](const testing::TestParamInfo<Toggler>& info) {
-                           return std::string(info.param == Toggler::AUDIO_THREAD ? "FromTheAudioThread"
-                                                                                  : "FromTheReadingThread");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Togglers, Concurrency,
+    testing::Values(ConcurrencyCase{"FromTheAudioThread", Toggler::AUDIO_THREAD, false},
+                    ConcurrencyCase{"FromTheReadingThread", Toggler::READING_THREAD, false},
+                    ConcurrencyCase{"FromTheAudioThreadUntilReset", Toggler::AUDIO_THREAD, true},
+                    ConcurrencyCase{"FromTheReadingThreadUntilReset", Toggler::READING_THREAD, true}),
+    [](const testing::TestParamInfo<ConcurrencyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,89 @@ TEST(Measurement, AFullHistoryStopsTheMeasurement) {
   const std::vector<tamso::HistoryPoint> points = meter.readHistory();
   ASSERT_EQ(points.size(), tamso::Plugin::DEFAULT_HISTORY_CAPACITY);
   EXPECT_NEAR(points.back().time, 180.0, 1e-6);
+}
+
+// Measured until reset, a history of 20 points (2 s) keeps every second point each time it fills,
+// under a new identity, and the measurement goes on: after 10 s it holds 12 points 0.8 s apart.
+TEST(Measurement, MeasuredUntilResetTheHistoryThinsOutAndCoversTheWholeRun) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO, 20);
+  meter.controller->setMeasuringUntilReset(true);
+  std::int32_t firstRun = 0;
+  meter.feed(sine(2, 48000.0, 997.0, 0.1, 1.0));
+  meter.readHistory(&firstRun);
+  std::vector<double> signal = sine(2, 48000.0, 997.0, 0.1, 7.0);
+  appendSine(signal, 2, 48000.0, 997.0, 0.5, 2.0);
+  meter.feed(signal);
+
+  EXPECT_FALSE(meter.controller->isHistoryFull());
+  std::int32_t run = 0;
+  const std::vector<tamso::HistoryPoint> points = meter.readHistory(&run);
+  // Compacted at 2 s, 4 s and 8 s.
+  EXPECT_EQ(run, firstRun + 3);
+  ASSERT_EQ(points.size(), 12u);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    EXPECT_NEAR(points[k].time, (k + 1) * 0.8, 1e-6) << k;
+  }
+  // The louder last two seconds are measured, though the history filled long before.
+  EXPECT_NEAR(meter.controller->getMomentaryLoudness(), 20.0 * std::log10(0.5), 0.2);
+  EXPECT_GT(meter.controller->getMaxMomentaryLoudness(), meter.controller->getIntegratedLoudness());
+}
+
+TEST(Measurement, WithoutMeasuringUntilResetAFullSmallHistoryStops) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO, 20);
+  meter.feed(sine(2, 48000.0, 997.0, 0.1, 3.0));
+  EXPECT_TRUE(meter.controller->isHistoryFull());
+  const std::vector<tamso::HistoryPoint> points = meter.readHistory();
+  ASSERT_EQ(points.size(), 20u);
+  EXPECT_NEAR(points.back().time, 2.0, 1e-6);
+  // Switched on later, the run goes on: 10 points at 0.2 s, and 5 more in the next second.
+  meter.controller->setMeasuringUntilReset(true);
+  meter.feed(sine(2, 48000.0, 997.0, 0.1, 1.0));
+  EXPECT_FALSE(meter.controller->isHistoryFull());
+  EXPECT_EQ(meter.readHistory().size(), 15u);
+}
+
+// The loudness range of a run: 10 s loud and 10 s quiet, twice, is about 10 LU, as the sorted
+// short-term values of its history say (EBU Tech 3342); each point carries the range so far. The
+// maxima of momentary and short-term loudness follow the loud stretches; a reset clears both, a
+// pause holds them.
+TEST(Measurement, TheLoudnessRangeAndTheMaximaCoverTheWholeRun) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO);
+  std::vector<double> signal;
+  for (int twice = 0; twice < 2; ++twice) {
+    appendSine(signal, 2, 48000.0, 997.0, amplitudeOf(-20.0), 10.0);
+    appendSine(signal, 2, 48000.0, 997.0, amplitudeOf(-30.0), 10.0);
+  }
+  meter.feed(signal);
+  const std::vector<tamso::HistoryPoint> points = meter.readHistory();
+  std::vector<double> shortTerm;
+  for (const tamso::HistoryPoint& point : points) {
+    if (point.time > 3.0 - 1e-9 && point.shortTermLoudness >= -70.0) shortTerm.push_back(point.shortTermLoudness);
+  }
+  std::sort(shortTerm.begin(), shortTerm.end());
+  const auto rank = [&shortTerm](double p) {
+    return shortTerm[static_cast<std::size_t>(std::llround(p * static_cast<double>(shortTerm.size() - 1)))];
+  };
+  const float range = meter.controller->getLoudnessRange();
+  EXPECT_NEAR(range, rank(0.95) - rank(0.10), 0.05);
+  EXPECT_NEAR(range, 10.0, 0.5);
+  EXPECT_NEAR(points.back().loudnessRange, range, 0.05);
+  EXPECT_EQ(points[10].loudnessRange, 0.0);
+
+  // A 997 Hz sine on both channels reads its peak level in dBFS as LUFS.
+  EXPECT_NEAR(meter.controller->getMaxMomentaryLoudness(), -20.0, 0.1);
+  EXPECT_NEAR(meter.controller->getMaxShortTermLoudness(), -20.0, 0.1);
+  meter.controller->setPaused(true);
+  meter.feed(sine(2, 48000.0, 997.0, 1.0, 1.0));
+  EXPECT_NEAR(meter.controller->getMaxMomentaryLoudness(), -20.0, 0.1);
+  EXPECT_NEAR(meter.controller->getLoudnessRange(), range, 1e-6);
+  meter.controller->setPaused(false);
+  meter.controller->setRecording(true);
+  EXPECT_EQ(meter.controller->getMaxMomentaryLoudness(), kNoReading);
+  EXPECT_EQ(meter.controller->getMaxShortTermLoudness(), kNoReading);
+  EXPECT_EQ(meter.controller->getLoudnessRange(), 0.0f);
+  meter.feed(sine(2, 48000.0, 997.0, amplitudeOf(-30.0), 1.0));
+  EXPECT_NEAR(meter.controller->getMaxMomentaryLoudness(), -30.0, 0.1);
 }
 
 struct LaneCase {

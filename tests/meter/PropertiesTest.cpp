@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FreshCase{"HistoryFull", tamso::PROPERTY_HISTORY_FULL, 0.0},
         FreshCase{"Record", tamso::PROPERTY_RECORD, 1.0}, FreshCase{"Pause", tamso::PROPERTY_PAUSE, 0.0},
         FreshCase{"LoudnessRange", tamso::PROPERTY_LOUDNESS_RANGE, 0.0},
-        FreshCase{"MaxMomentaryLoudness", tamso::PROPERTY_MAX_MOMENTARY_LOUDNESS, -99.0},
+        FreshCase{"MaxMomentaryLoudness", tamso::PROPERTY_MAX_MOMENTARY_LOUDNESS, kMissing},
+        FreshCase{"MaxShortTermLoudness", tamso::PROPERTY_MAX_SHORT_TERM_LOUDNESS, kMissing},
+        FreshCase{"MeasureUntilReset", tamso::PROPERTY_MEASURE_UNTIL_RESET, 0.0},
         FreshCase{"Momentary", tamso::PROPERTY_MOMENTARY_LOUDNESS, dsp::loudnessFromMeanSquare(0.0)},
         FreshCase{"MaxTruePeak1", tamso::PROPERTY_MAX_TRUE_PEAK_1, dsp::decibelsFromAmplitude(0.0)},
         FreshCase{"MaxTruePeak3", tamso::PROPERTY_MAX_TRUE_PEAK_3, kMissing},
@@ -239,8 +242,50 @@ TEST(Properties, RefusedReadsAndWritesAreLogged) {
                                       "Unrecognized or read-only property: 1035.",
                                       "DirectControllerDelegate::setPropertyValue() error=\"invalid nBytes\" "
                                       "propertyInfo.nBytes=1 nBytes=4",
-                                      "Unrecognized property: 1048."}));
+                                      "Unrecognized property: 1050."}));
   EXPECT_TRUE(meter.controller->isRecording());
+}
+
+// The one setting kept in the state's chunk: "Zopt" and the option bits, and no chunk while it is
+// off. A state without a chunk, as the meter's first states were, or with a chunk of another kind,
+// sets it off.
+TEST(Properties, MeasuringUntilResetIsKeptInTheChunk) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO);
+  const auto chunkOf = [&meter] {
+    void* data = nullptr;
+    const unsigned size = meter.plugin.getChunk(&data);
+    std::vector<unsigned char> bytes(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+    std::free(data);
+    return bytes;
+  };
+  EXPECT_EQ(chunkOf(), std::vector<unsigned char>{});
+  meter.controller->setMeasuringUntilReset(true);
+  const std::vector<unsigned char> on = chunkOf();
+  EXPECT_EQ(on, (std::vector<unsigned char>{'Z', 'o', 'p', 't', 1, 0, 0, 0}));
+
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> chunk;
+    bool untilReset;
+    const char* logged;  // null for none
+  };
+  const Case cases[] = {
+      {"on", on, true, nullptr},
+      {"no chunk", {}, false, nullptr},
+      {"off", {'Z', 'o', 'p', 't', 0, 0, 0, 0}, false, nullptr},
+      {"unknown bits kept out", {'Z', 'o', 'p', 't', 0xfe, 0xff, 0xff, 0xff}, false, nullptr},
+      {"another tag", {'Z', 'o', 'p', 's', 1, 0, 0, 0}, false,
+       "Plugin::setChunk: not a chunk of options (8 bytes); options off."},
+      {"too short", {'Z', 'o', 'p'}, false, "Plugin::setChunk: not a chunk of options (3 bytes); options off."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    meter.controller->setMeasuringUntilReset(!c.untilReset);
+    LogCapture log;
+    meter.plugin.setChunk(c.chunk.data(), static_cast<unsigned>(c.chunk.size()));
+    EXPECT_EQ(meter.controller->isMeasuringUntilReset(), c.untilReset);
+    EXPECT_EQ(log.messages(), c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

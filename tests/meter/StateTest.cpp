@@ -1,5 +1,5 @@
-// The saved component state: 22 plain values, an empty chunk and the preset selection,
-// little-endian.
+// The saved component state: 22 plain values, a chunk (empty unless the meter measures until
+// reset) and the preset selection, little-endian.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "meter/Parameters.h"
+#include "plg/controller/ControllerDelegate.h"
+#include "plg/vst3/IControllerAccess.h"
 #include "public.sdk/source/common/memorystream.h"
 #include "tests/meter/BundleFixture.h"
 
@@ -141,6 +144,48 @@ TEST_F(StateTest, AChunkIsReadAndIgnored) {
   std::vector<char> saved;
   ASSERT_TRUE(instance->getState(saved));
   EXPECT_EQ(saved, withPreset(makeState(22, 0.3, 0), 0));
+}
+
+// The plug-in's "measure until reset", through the private interface of this project's effects.
+bool measuresUntilReset(IEditController* controller, const bool* set = nullptr) {
+  plg::IControllerAccess* access = nullptr;
+  EXPECT_EQ(controller->queryInterface(plg::IControllerAccess_iid, reinterpret_cast<void**>(&access)), kResultOk);
+  if (access == nullptr) {
+    return false;
+  }
+  plg::ControllerDelegate* delegate = access->getDelegate();
+  access->release();
+  std::uint8_t byte = set && *set ? 1 : 0;
+  if (set) {
+    EXPECT_TRUE(delegate->setPropertyValue(tamso::PROPERTY_MEASURE_UNTIL_RESET, &byte, 1));
+  }
+  unsigned size = 1;
+  EXPECT_TRUE(delegate->getPropertyValue(tamso::PROPERTY_MEASURE_UNTIL_RESET, &byte, &size));
+  return byte != 0;
+}
+
+// Only while it is on does the state carry a chunk: "Zopt" and the option bits.
+TEST_F(StateTest, MeasuringUntilResetTravelsInTheChunkAndAStateWithoutOneTurnsItOff) {
+  const bool on = true;
+  ASSERT_TRUE(measuresUntilReset(controller(), &on));
+  std::vector<char> saved;
+  ASSERT_TRUE(instance->getState(saved));
+  std::vector<char> expected = withPreset(defaultValuesState(), 0);
+  expected[180] = 8;
+  expected.insert(expected.begin() + 184, {'Z', 'o', 'p', 't', 1, 0, 0, 0});
+  EXPECT_EQ(saved, expected);
+
+  std::string error;
+  auto other = vst3host::PluginInstance::create(*module(), error);
+  ASSERT_NE(other, nullptr) << error;
+  ASSERT_EQ(other->setState(saved), kResultOk);
+  EXPECT_TRUE(measuresUntilReset(other->getController()));
+  std::vector<char> again;
+  ASSERT_TRUE(other->getState(again));
+  EXPECT_EQ(again, saved);
+
+  ASSERT_EQ(other->setState(defaultValuesState()), kResultOk);
+  EXPECT_FALSE(measuresUntilReset(other->getController()));
 }
 
 struct DamagedCase {

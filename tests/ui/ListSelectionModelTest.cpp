@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -234,7 +237,12 @@ TEST_P(ListSelectionModelTest, SelectsAnchorsAndAnnouncesAsTheRulesSay) {
     apply(*model, op);
   }
   EXPECT_EQ(static_cast<int>(capture.lines().size()), c.warnings);
-  std::vector<int> const selected(model->getSelectedIndices().begin(), model->getSelectedIndices().end());
+  std::vector<int> selected;
+  for (auto const& [first, last] : model->getSelectedIntervals()) {
+    for (std::int64_t i = first; i <= last; ++i) {
+      selected.push_back(static_cast<int>(i));
+    }
+  }
   EXPECT_EQ(selected, c.selected);
   EXPECT_EQ(model->getAnchorSelectionIndex(), c.anchor);
   EXPECT_EQ(model->getLeadSelectionIndex(), c.lead);
@@ -248,5 +256,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListSelectionModelTest, ::testing::ValuesIn(kCas
                          [](::testing::TestParamInfo<Case> const& info) {
                            return std::string(info.param.name);
                          });
+
+// Any interval costs the same, at the ends of int and over a hundred million rows.
+TEST(ListSelectionModelIntervals, HugeIntervalsStayIntervals) {
+  util::Ref<ListSelectionModel> model = util::Ref<ListSelectionModel>::adopt(new ListSelectionModel());
+  model->setSelectionMode(ui::LIST_SELECTION_MODE_MULTIPLE_INTERVAL);
+  using Runs = std::map<int, int>;
+  model->setSelectionInterval(INT_MAX, INT_MAX);
+  EXPECT_EQ(model->getSelectedIntervals(), (Runs{{INT_MAX, INT_MAX}}));
+  EXPECT_TRUE(model->isSelectedIndex(INT_MAX));
+  model->addSelectionInterval(0, 100000000);
+  model->removeSelectionInterval(5, 10);
+  EXPECT_EQ(model->getSelectedIntervals(), (Runs{{0, 4}, {11, 100000000}, {INT_MAX, INT_MAX}}));
+  EXPECT_FALSE(model->isSelectedIndex(7));
+  EXPECT_TRUE(model->isSelectedIndex(99999999));
+  // Touching intervals join; rows pushed past INT_MAX leave the selection.
+  model->addSelectionInterval(5, 10);
+  model->insertIndexInterval(INT_MAX - 1, 10, true);
+  EXPECT_EQ(model->getSelectedIntervals(), (Runs{{0, 100000000}}));
+  model->insertIndexInterval(2, 3, false);
+  EXPECT_EQ(model->getSelectedIntervals(), (Runs{{0, 100000003}}));
+  model->removeIndexInterval(1, INT_MAX);
+  EXPECT_EQ(model->getSelectedIntervals(), (Runs{{0, 0}}));
+  model->setSelectionInterval(0, INT_MAX);
+  model->removeSelectionInterval(INT_MAX, INT_MAX);
+  EXPECT_EQ(model->getMaxSelectionIndex(), INT_MAX - 1);
+}
 
 }  // namespace

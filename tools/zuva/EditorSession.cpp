@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "meter/Controller.h"
+#include "plg/vst3/IControllerAccess.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "tools/vst3host/Module.h"
@@ -14,6 +17,7 @@
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/zuva/HostWindow.h"
 #include "tools/zuva/PngFile.h"
+#include "tools/zuva/Report.h"
 #include "tools/zuva/SoundFile.h"
 #include "tools/zuva/Streamer.h"
 #include "tools/zuva/ToneSource.h"
@@ -64,6 +68,39 @@ bool prepare(vst3host::PluginInstance& instance, const AudioSource& source, std:
   return true;
 }
 
+// The plug-in's controller delegate, through the private interface of this project's effects;
+// null for another plug-in.
+plg::ControllerDelegate* delegateOf(IEditController* controller) {
+  plg::IControllerAccess* access = nullptr;
+  if (controller->queryInterface(plg::IControllerAccess_iid, reinterpret_cast<void**>(&access)) != kResultOk ||
+      access == nullptr) {
+    return nullptr;
+  }
+  plg::ControllerDelegate* delegate = access->getDelegate();
+  access->release();
+  return delegate;
+}
+
+// The readings as the plug-in has them, in the form of zuva measure's report.
+Measurement readingsOf(const tamso::Controller& meter, const AudioSource& source, double duration) {
+  Measurement readings;
+  readings.name = source.getName();
+  readings.sampleRate = source.getSampleRate();
+  readings.channels = source.getChannelCount();
+  readings.duration = duration;
+  readings.integratedLoudness = meter.getIntegratedLoudness();
+  readings.loudnessRange = meter.getLoudnessRange();
+  readings.maxMomentaryLoudness = meter.getMaxMomentaryLoudness();
+  readings.maxShortTermLoudness = meter.getMaxShortTermLoudness();
+  for (unsigned c = 0; c < source.getChannelCount(); ++c) {
+    readings.maxTruePeak.push_back(meter.getMaxTruePeakLevel(c));
+  }
+  readings.targetLevel = meter.getTargetLevel();
+  readings.truePeakClipLevel = meter.getTruePeakClipLevel();
+  readings.gate = meter.isGateEnabled();
+  return readings;
+}
+
 }  // namespace
 
 int run_editor(const EditorOptions& options, std::ostream& errors) {
@@ -85,6 +122,14 @@ int run_editor(const EditorOptions& options, std::ostream& errors) {
     errors << "zuva: " << error << "\n";
     return 1;
   }
+  plg::ControllerDelegate* delegate = delegateOf(instance->getController());
+  if (delegate == nullptr) {
+    errors << "zuva: " << bundle << " is not the meter\n";
+    return 1;
+  }
+  // The whole file is what its user asks about: nothing stops at a full history.
+  tamso::Controller meter(delegate);
+  meter.setMeasuringUntilReset(true);
   IPtr<IPlugView> view = owned(instance->getController()->createView(ViewType::kEditor));
   if (!view || view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID) != kResultTrue) {
     errors << "zuva: the plug-in has no editor for X11\n";
@@ -143,6 +188,10 @@ int run_editor(const EditorOptions& options, std::ostream& errors) {
   if (!streamer.getError().empty()) {
     errors << "zuva: " << source->getName() << ": " << streamer.getError() << "\n";
     status = 1;
+  } else {
+    Report report(std::cout, errors, false);
+    report.add(readingsOf(meter, *source, streamer.getProgrammeTime()));
+    report.finish();
   }
   view->removed();
   view->setFrame(nullptr);

@@ -10,7 +10,6 @@
 #include "dsp/TruePeakMeter.h"
 #include "meter/InProcessMeter.h"
 #include "meter/ReadHistory.h"
-#include "tools/zuva/LoudnessRange.h"
 
 namespace zuva {
 
@@ -19,8 +18,6 @@ namespace {
 // The true-peak meter sees a sample this many frames after it enters; the silence fed after the
 // source brings the source's last samples out, as the silence after a clip does in a host.
 constexpr unsigned kFlushFrames = dsp::TruePeakMeter<double>::kHalfLength;
-// A short-term value is a whole 3 s window only from then on.
-constexpr double kShortTermWindow = 3.0;
 // About 466 hours of points, a gigabyte; a header claiming more is more likely damaged than true.
 constexpr std::uint64_t kMaxHistoryPoints = std::uint64_t(1) << 24;
 
@@ -85,8 +82,6 @@ Measurement Measurer::measure(AudioSource& source) const {
   const unsigned longest = std::max(1u, static_cast<unsigned>(rate / 100.0));
   const unsigned block = settings_.blockFrames == 0 ? longest : std::min(settings_.blockFrames, longest);
   std::vector<double> buffer(std::size_t(block) * channels);
-  double maxMomentary = tamso::Controller::NO_READING;
-  double maxShortTerm = tamso::Controller::NO_READING;
   std::uint64_t frames = 0;
   unsigned flushLeft = kFlushFrames;
   for (;;) {
@@ -116,14 +111,13 @@ Measurement Measurer::measure(AudioSource& source) const {
       std::fill(buffer.begin(), buffer.end(), 0.0);
     }
     meter->process(buffer.data(), count);
-    maxMomentary = std::max<double>(maxMomentary, controller.getMomentaryLoudness());
-    maxShortTerm = std::max<double>(maxShortTerm, controller.getShortTermLoudness());
   }
 
   result.duration = static_cast<double>(frames) / rate;
   result.integratedLoudness = controller.getIntegratedLoudness();
-  result.maxMomentaryLoudness = maxMomentary;
-  result.maxShortTermLoudness = maxShortTerm;
+  result.maxMomentaryLoudness = controller.getMaxMomentaryLoudness();
+  result.maxShortTermLoudness = controller.getMaxShortTermLoudness();
+  result.loudnessRange = controller.getLoudnessRange();
   for (unsigned c = 0; c < channels; ++c) {
     result.maxTruePeak.push_back(controller.getMaxTruePeakLevel(c));
   }
@@ -131,14 +125,6 @@ Measurement Measurer::measure(AudioSource& source) const {
   result.truePeakClipLevel = controller.getTruePeakClipLevel();
   result.gate = controller.isGateEnabled();
   result.history = tamso::read_history(controller);
-  std::vector<double> shortTerm;
-  for (const tamso::HistoryPoint& row : result.history) {
-    // A point's time is summed from block lengths, so it may fall a hair short of a whole window.
-    if (row.time >= kShortTermWindow - 1e-9) {
-      shortTerm.push_back(row.shortTermLoudness);
-    }
-  }
-  result.loudnessRange = loudness_range(std::move(shortTerm));
   return result;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Measures a source with the meter plug-in itself: the file is fed in host-sized blocks through
-// tamso::Plugin, and every figure is read back through tamso::Controller, as the editor reads it.
-// The maxima of momentary and short-term loudness are read after every block of at most 10 ms
-// (EBU Tech 3341 asks for that rate), the loudness range is computed from the history's short-term
-// values (10 a second), and the history is sized to hold the whole source.
+// tamso::Plugin, and every figure is read back through tamso::Controller, as the editor reads it:
+// the maxima and the loudness range are the plug-in's own. The history is sized to hold the whole
+// source.
 //
 // Threads: measure() may run on several threads at once, each with its own source; every call
 // builds its own meter, and the settings are only read.

@@ -85,6 +85,8 @@ static bool kova_constraint_taken(bool taken, char const* form) {
 %include "ui/DefaultListModel.h"
 %include "ui/ComboBoxModel.h"
 %include "ui/ItemSelectable.h"
+// The caller of a renderer owns the component it makes.
+%newobject getListCellRendererComponent;
 %include "ui/ListCellRenderer.h"
 %include "ui/ComboBox.h"
 %include "ui/Label.h"
@@ -104,7 +106,7 @@ static bool kova_constraint_taken(bool taken, char const* form) {
 %include "ui/GridLayout.h"
 %include "ui/LayeredPane.h"
 %include "ui/LineBorder.h"
-%ignore ui::ListSelectionModel::getSelectedIndices;
+%ignore ui::ListSelectionModel::getSelectedIntervals;
 %include "ui/ListSelectionModel.h"
 %ignore ui::List::getSelectedIndices;
 %ignore ui::List::getSelectedValues;

@@ -267,7 +267,9 @@ TEST_F(TamsoModuleTest, ConstantsHoldTheMetersValues) {
       {"PROPERTY_TRUE_PEAK_4", 1045},
       {"PROPERTY_TRUE_PEAK_5", 1046},
       {"PROPERTY_TRUE_PEAK_6", 1047},
-      {"PROPERTY__count", 1048},
+      {"PROPERTY_MAX_SHORT_TERM_LOUDNESS", 1048},
+      {"PROPERTY_MEASURE_UNTIL_RESET", 1049},
+      {"PROPERTY__count", 1050},
       {"ScatterPlotModel_INVALID_ID", -1},
   };
   for (auto const& [name, value] : constants) {

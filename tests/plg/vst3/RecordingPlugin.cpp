@@ -124,7 +124,7 @@ void RecordingPlugin::onParameterChanged(unsigned index, plg::ControllerDelegate
 }
 
 void RecordingPlugin::setChunk(const void* data, unsigned size) {
-  chunkLoaded.assign(static_cast<const char*>(data), size);
+  chunkLoaded.assign(size > 0 ? static_cast<const char*>(data) : "", size);
   ++chunkLoads;
 }
 

@@ -231,13 +231,20 @@ TEST_F(UiModuleTest, AWindowIsNoPaneOfItsOwn) {
   EXPECT_EQ(runner_.messages().size(), 3u) << message();
 }
 
+// Static members and enumerators alike, in the module's table and in their class's.
 TEST_F(UiModuleTest, StaticConstantsAreImmutable) {
-  for (char const* assignment : {"ui.Dimension_MAX_WIDTH = 1", "ui.Dimension.MAX_WIDTH = 1"}) {
+  for (char const* assignment : {"ui.Dimension_MAX_WIDTH = 1", "ui.Dimension.MAX_WIDTH = 1", "ui.KeyEvent_KEY_TAB = 3",
+                                 "ui.KeyEvent.KEY_TAB = 3", "ui.ALIGN_HORIZONTAL_RIGHT = 0"}) {
     SCOPED_TRACE(assignment);
     EXPECT_FALSE(run(assignment));
     EXPECT_NE(message().find("This variable is immutable"), std::string::npos) << message();
   }
-  EXPECT_TRUE(run("assert(ui.Dimension_MAX_WIDTH == 1000000)")) << message();
+  EXPECT_TRUE(
+      run("assert(ui.Dimension_MAX_WIDTH == 1000000)\n"
+          "assert(ui.KeyEvent_KEY_TAB == 48 and ui.KeyEvent.KEY_TAB == 48)\n"
+          "assert(ui.ALIGN_HORIZONTAL_RIGHT ~= 0)\n"
+          "ui.scriptField = 3\nassert(ui.scriptField == 3)"))
+      << message();
 }
 
 TEST_F(UiModuleTest, RefusesWhatIsNoWrappedObject) {
