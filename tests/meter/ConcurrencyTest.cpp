@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -63,6 +64,7 @@ class HistoryFollower {
     }
     if (held_ == 0 && page_->nPoints > 0) {
       spacing_ = page_->time[0];
+      widest_ = std::max(widest_, spacing_);
       const double tenths = spacing_ / 0.1;
       ASSERT_NEAR(std::exp2(std::round(std::log2(tenths))), tenths, 1e-6) << "run " << run_;
     }
@@ -75,12 +77,15 @@ class HistoryFollower {
   }
 
   int getRuns() const { return runs_; }
+  // The widest spacing of points seen: above 0.1 s once a compacted run was read.
+  double getWidestSpacing() const { return widest_; }
 
  private:
   std::unique_ptr<tamso::LoudnessHistory> page_ = std::make_unique<tamso::LoudnessHistory>();
   std::int32_t run_ = 0;
   std::uint32_t held_ = 0;
   double spacing_ = 0.1;
+  double widest_ = 0.1;
   int runs_ = 0;
 };
 
@@ -141,6 +146,11 @@ TEST_P(Concurrency, ReadersNeverSeeHalfWrittenState) {
   audio.join();
   follower.follow(*meter.controller);
   EXPECT_GT(follower.getRuns(), 1);
+  // The audio thread's runs last 1.73 s, long past the 0.6 s that fill the history; the reading
+  // thread's resets come as fast as it reads, which may leave no run to compact.
+  if (GetParam().untilReset && audioToggles) {
+    EXPECT_GT(follower.getWidestSpacing(), 0.15);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
