@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <lua.hpp>
 #include <set>
 #include <string>
@@ -13,7 +14,18 @@
 #include "tests/ui/script/InterfaceSources.h"
 #include "tests/ui/script/ScriptRunner.h"
 #include "ui/ActionEvent.h"
+#include "ui/BaseMultiResolutionImage.h"
+#include "ui/BufferedImage.h"
 #include "ui/Button.h"
+#include "ui/ColorSpace.h"
+#include "ui/Component.h"
+#include "ui/Font.h"
+#include "ui/FontFile.h"
+#include "ui/Image.h"
+#include "ui/PackedRgbColorModel.h"
+#include "ui/ToolTip.h"
+#include "util/Ref.h"
+#include "util/RefCount.h"
 #include "ui/script/ScriptModules.h"
 
 namespace {
@@ -245,6 +257,91 @@ TEST_F(UiModuleTest, StaticConstantsAreImmutable) {
           "assert(ui.ALIGN_HORIZONTAL_RIGHT ~= 0)\n"
           "ui.scriptField = 3\nassert(ui.scriptField == 3)"))
       << message();
+}
+
+// SWIG's record of a wrapped object, as every wrapper lays it out.
+struct WrappedObject {
+  void* type;
+  int own;
+  void* ptr;
+};
+
+template <typename T>
+util::RefCount* counted(void* pointer) {
+  return static_cast<T*>(pointer);
+}
+
+struct Factory {
+  char const* name;  // as %newobject names it
+  char const* call;  // a Lua expression
+  util::RefCount* (*counted)(void*);
+  int references;  // right after the call: the script's one, and any holder's of a shared object
+};
+
+// Every factory that hands scripts a counted object: the script gets exactly the one reference
+// the factory made (SWIG's %newobject), so collecting its wrapper leaves nothing behind. A
+// factory without it left its own reference to leak on every call.
+TEST_F(UiModuleTest, EveryFactoryHandsTheScriptItsOneReference) {
+  std::string const source = std::getenv("ZUVA_SOURCE_DIR") ? std::getenv("ZUVA_SOURCE_DIR") : ".";
+  std::string const png = "'" + source + "/docs/editor.png'";
+  std::string const readPng = "ui.ImageReaderPng(" + png + "):read()";
+  std::string const variants = "ui.ImageReader.readResolutionVariants(" + png + ")";
+  std::string const toolkitImage = "ui.DefaultToolkit():getImage(" + png + ")";
+  Factory const factories[] = {
+      {"getListCellRendererComponent",
+       "ui.DefaultListCellRenderer():getListCellRendererComponent(ui.List(), nil, 0, false, false)",
+       counted<ui::Component>, 1},
+      {"createToolTip", "ui.Label('tip'):createToolTip()", counted<ui::ToolTip>, 1},
+      {"ui::Box::createHorizontalGlue", "ui.Box.createHorizontalGlue()", counted<ui::Component>, 1},
+      {"ui::Box::createVerticalGlue", "ui.Box.createVerticalGlue()", counted<ui::Component>, 1},
+      {"ui::Box::createRigidArea", "ui.Box.createRigidArea(ui.Dimension(2, 3))", counted<ui::Component>, 1},
+      // The shared instance keeps one of its own.
+      {"ui::ColorSpace::getInstance", "ui.ColorSpace.getInstance(ui.COLOR_SPACE_TYPE_LINEAR_RGB)",
+       counted<ui::ColorSpace>, 2},
+      {"ui::PackedRgbColorModel::createArgb", "ui.PackedRgbColorModel.createArgb(true)",
+       counted<ui::PackedRgbColorModel>, 1},
+      {"ui::ImageReaderPng::read", readPng.c_str(), counted<ui::BufferedImage>, 1},
+      {"ui::ImageReader::readResolutionVariants", variants.c_str(), counted<ui::BaseMultiResolutionImage>, 1},
+      // The toolkit's image cache keeps one.
+      {"ui::DefaultToolkit::getImage", toolkitImage.c_str(), counted<ui::Image>, 2},
+      {"ui::Font::createFont", "ui.Font.createFont('/usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf')",
+       counted<ui::FontFile>, 1},
+      {"deriveFont", "ui.Font('SansSerif', 0, 10):deriveFont(1, 12)", counted<ui::Font>, 1},
+      {"deriveFontWithStyle", "ui.Font('SansSerif', 0, 10):deriveFontWithStyle(1)", counted<ui::Font>, 1},
+      {"deriveFontWithSize", "ui.Font('SansSerif', 0, 10):deriveFontWithSize(12)", counted<ui::Font>, 1},
+  };
+  // Factories this test does not call, each for its reason.
+  std::set<std::string> const elsewhere = {
+      "clone",                        // plain values the wrapper owns and deletes (BindingsTest)
+      "ui::ImageReader::read",        // the same function as ui::ImageReaderPng::read
+      "ui::Toolkit::getImage",        // the same function as ui::DefaultToolkit::getImage
+      "ui::Timer::create",            // needs a task, which only program code makes
+      "ui::VideoTimer::create",       // calls its task from a display thread
+      "ui::NativePanel::create",      // a window system's panel
+      "ui::OptionPane::createDialog"  // a window system's dialog
+  };
+  std::set<std::string> called;
+  for (Factory const& factory : factories) {
+    SCOPED_TRACE(factory.name);
+    called.insert(factory.name);
+    ASSERT_TRUE(run(std::string("made = ") + factory.call + "\nassert(made)")) << message();
+    lua_State* lua = runner_.state().getLuaState();
+    lua_getglobal(lua, "made");
+    auto const* wrapped = static_cast<WrappedObject const*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 1);
+    ASSERT_NE(wrapped, nullptr);
+    util::RefCount* object = factory.counted(wrapped->ptr);
+    EXPECT_EQ(object->getRefCount(), factory.references);
+    // Held here, the object sees the script's reference go with its wrapper.
+    util::Ref<util::RefCount> const held(object);
+    ASSERT_TRUE(run("made = nil\ncollectgarbage()\ncollectgarbage()")) << message();
+    EXPECT_EQ(object->getRefCount(), factory.references);
+  }
+  for (char const* interface : test::kUiInterfaces) {
+    for (std::string const& name : test::wordsAfter(test::readSource(interface), "%newobject ", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_:")) {
+      EXPECT_TRUE(called.count(name) || elsewhere.count(name)) << "no case for the factory " << name;
+    }
+  }
 }
 
 TEST_F(UiModuleTest, RefusesWhatIsNoWrappedObject) {
