@@ -275,7 +275,7 @@ struct Factory {
   char const* name;  // as %newobject names it
   char const* call;  // a Lua expression
   util::RefCount* (*counted)(void*);
-  int references;  // right after the call: the script's one, and any holder's of a shared object
+  int references;  // right after the call
 };
 
 // Every factory that hands scripts a counted object: the script gets exactly the one reference
@@ -295,15 +295,13 @@ TEST_F(UiModuleTest, EveryFactoryHandsTheScriptItsOneReference) {
       {"ui::Box::createHorizontalGlue", "ui.Box.createHorizontalGlue()", counted<ui::Component>, 1},
       {"ui::Box::createVerticalGlue", "ui.Box.createVerticalGlue()", counted<ui::Component>, 1},
       {"ui::Box::createRigidArea", "ui.Box.createRigidArea(ui.Dimension(2, 3))", counted<ui::Component>, 1},
-      // The shared instance keeps one of its own.
       {"ui::ColorSpace::getInstance", "ui.ColorSpace.getInstance(ui.COLOR_SPACE_TYPE_LINEAR_RGB)",
-       counted<ui::ColorSpace>, 2},
+       counted<ui::ColorSpace>, 1},
       {"ui::PackedRgbColorModel::createArgb", "ui.PackedRgbColorModel.createArgb(true)",
        counted<ui::PackedRgbColorModel>, 1},
       {"ui::ImageReaderPng::read", readPng.c_str(), counted<ui::BufferedImage>, 1},
       {"ui::ImageReader::readResolutionVariants", variants.c_str(), counted<ui::BaseMultiResolutionImage>, 1},
-      // The toolkit's image cache keeps one.
-      {"ui::DefaultToolkit::getImage", toolkitImage.c_str(), counted<ui::Image>, 2},
+      {"ui::DefaultToolkit::getImage", toolkitImage.c_str(), counted<ui::Image>, 1},
       {"ui::Font::createFont", "ui.Font.createFont('/usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf')",
        counted<ui::FontFile>, 1},
       {"deriveFont", "ui.Font('SansSerif', 0, 10):deriveFont(1, 12)", counted<ui::Font>, 1},
