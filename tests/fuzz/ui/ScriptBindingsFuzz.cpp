@@ -1,10 +1,11 @@
-// Fuzz target: the "util" and "ui" script modules called with arguments scripts can make,
-// in a headless ui::Document's own state (its "document" global included, no X server; see
-// SharedDocument.h for how inputs share it). The objects an input made are collected at its
-// end.
+// Fuzz target: the "util", "ui", "plg" and "tamso" script modules called with arguments scripts
+// can make, in a headless ui::Document's own state (its "document" global included, no X
+// server; see SharedDocument.h for how inputs share it), with the meter's "controller" global
+// over a plug-in in this process, as the editor has it. The objects an input made are collected
+// at its end.
 //
 // The catalogue of what to call is read once from a probe state: every class table of the
-// two module tables (constructor, static functions), every module function, and each class's
+// module tables (constructor, static functions), every module function, and each class's
 // methods and attribute accessors from the class records in the registry, its bases'
 // included. The bytes are then a program of steps: construct an object, call a method on one
 // of the objects made so far (or on a value of the wrong type), call a function, read or write
@@ -40,6 +41,9 @@
 #include <string>
 #include <vector>
 
+#include "meter/InProcessMeter.h"
+#include "meter/viewfactory/TamsoModule.h"
+#include "plg/script/PlgModule.h"
 #include "tests/fuzz/ui/SharedDocument.h"
 #include "tests/support/LuaStateRefusal.h"
 #include "ui/Document.h"
@@ -202,9 +206,27 @@ std::vector<Member> collectMembers(lua_State* L, std::string const& className) {
   return members;
 }
 
+// The meter behind the "controller" global: one plug-in for the whole run, kept to its end.
+tamso::InProcessMeter& meter() {
+  static tamso::InProcessMeter* const kept = [] {
+    auto* made = new tamso::InProcessMeter(64);
+    made->setUp(2, plg::CHANNEL_LAYOUT_STEREO, 48000.0);
+    return made;
+  }();
+  return *kept;
+}
+
+// The meter's modules and controller, as the editor's documents get them.
+void openMeterScripting(ui::Document& document) {
+  ui::ScriptState* state = document.getState();
+  if (state && plg::openPlgModule(*state) && tamso::openTamsoModule(*state)) {
+    document.bindGlobal("controller", "_p_tamso__Controller", &meter().getController());
+  }
+}
+
 Catalogue readCatalogue(lua_State* L) {
   Catalogue catalogue;
-  for (char const* module : {"util", "ui"}) {
+  for (char const* module : {"util", "ui", "plg", "tamso"}) {
     lua_getglobal(L, module);
     int const moduleTable = lua_gettop(L);
     std::vector<std::string> classNames;
@@ -279,6 +301,7 @@ void printCatalogue(Catalogue const& catalogue) {
 Catalogue const& catalogue() {
   static Catalogue const read = [] {
     ui::Document probe(ui::NATIVE_PEER_TYPE_NSVIEW);
+    openMeterScripting(probe);
     lua_State* L = probe.getState() ? probe.getState()->getLuaState() : nullptr;
     if (L == nullptr) {
       std::fprintf(stderr, "ScriptBindingsFuzz: no interpreter\n");
@@ -610,7 +633,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
   Catalogue const& all = catalogue();
-  static test::SharedDocument shared;
+  static test::SharedDocument shared(openMeterScripting);
   ui::ScriptState* state = shared.next().getState();
   if (state == nullptr || state->getLuaState() == nullptr) {
     return 0;
