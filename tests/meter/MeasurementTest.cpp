@@ -407,5 +407,32 @@ TEST(Measurement, TheAudioThreadNeitherAllocatesNorLocks) {
   EXPECT_EQ(buffer, signal);
 }
 
+// Measured until reset, past whole short-term windows: the loudness range, the maxima and the
+// compaction of a full history all happen on the audio thread, without allocating or locking.
+TEST(Measurement, MeasuringUntilResetNeitherAllocatesNorLocks) {
+  MeterHarness meter(2, 48000.0, plg::CHANNEL_LAYOUT_STEREO, 20);
+  meter.controller->setMeasuringUntilReset(true);
+  const std::vector<double> signal = sine(2, 48000.0, 997.0, 0.5, 6.0);
+  std::vector<double> buffer(signal.begin(), signal.end());
+  std::int32_t before = 0;
+  meter.readHistory(&before);
+  resetRealtimeViolations();
+  for (std::size_t offset = 0; offset < buffer.size(); offset += 480 * 2) {
+    bool flag = false;
+    RealtimeScope scope;
+    meter.plugin.prepareBlock(meter.values, plg::TransportInfo{});
+    meter.plugin.process(buffer.data() + offset, buffer.data() + offset, 480, 2, &flag);
+  }
+  EXPECT_EQ(realtimeViolations().allocations, 0);
+  if (canCountLocks()) {
+    EXPECT_EQ(realtimeViolations().locks, 0);
+  }
+  std::int32_t after = 0;
+  meter.readHistory(&after);
+  EXPECT_EQ(after, before + 2);  // compacted at 2 s and 4 s
+  EXPECT_GE(meter.controller->getLoudnessRange(), 0.0f);
+  EXPECT_NEAR(meter.controller->getMaxShortTermLoudness(), 20.0 * std::log10(0.5), 0.1);
+}
+
 }  // namespace
 }  // namespace test
