@@ -95,18 +95,19 @@
   std::copy($input, $input + $1_dim0, $1);
 }
 KOVA_READONLY_STATIC(tamso::LoudnessHistory, tamso_LoudnessHistory, unsigned, MAX_HISTORY_POINTS)
-// The accessors' point index and channel are checked: a script's index past the page is an error.
+// The accessors' point index and channel are checked: a script's index past the page is an error
+// (Lua's formatter knows %d, %f and %s only).
 %typemap(check) unsigned i {
   if ($1 >= tamso::LoudnessHistory::MAX_HISTORY_POINTS) {
-    kova_pushferrstring(L, "Error in %s (arg %d), point %u is not in a page (0 to %u)", "$symname", $argnum,
-                        (unsigned)$1, tamso::LoudnessHistory::MAX_HISTORY_POINTS - 1);
+    kova_pushferrstring(L, "Error in %s (arg %d), point %f is not in a page (0 to %d)", "$symname", $argnum,
+                        (double)$1, (int)tamso::LoudnessHistory::MAX_HISTORY_POINTS - 1);
     SWIG_fail;
   }
 }
 %typemap(check) unsigned channel {
   if ($1 >= tamso::LoudnessHistory::TRUE_PEAK_CHANNELS) {
-    kova_pushferrstring(L, "Error in %s (arg %d), channel %u is not in a page (0 to %u)", "$symname", $argnum,
-                        (unsigned)$1, tamso::LoudnessHistory::TRUE_PEAK_CHANNELS - 1);
+    kova_pushferrstring(L, "Error in %s (arg %d), channel %f is not in a page (0 to %d)", "$symname", $argnum,
+                        (double)$1, (int)tamso::LoudnessHistory::TRUE_PEAK_CHANNELS - 1);
     SWIG_fail;
   }
 }

@@ -204,6 +204,19 @@ TEST_F(TamsoModuleTest, AHistoryPageIsAlsoThePropertysDataBlock) {
                   page->getShortTermLoudness(2)));
 }
 
+// A new page holds zeros, and its accessors refuse any point or channel a page does not have.
+TEST_F(TamsoModuleTest, AHistoryPageStartsAtZeroAndRefusesIndexesPastIt) {
+  EXPECT_EQ(scripted_.evaluate("(function() local h = tamso.LoudnessHistory() "
+                               "return h:getTime(511), h:getVariance(0), h:getTruePeakLevel(511, 5) end)()"),
+            texts(0.0, 0.0, 0.0));
+  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getTime(4e9)"),
+            "script:1: Error in LoudnessHistory_getTime (arg 2), point 4000000000 is not in a page (0 to 511)");
+  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getMomentaryLoudness(512)"),
+            "script:1: Error in LoudnessHistory_getMomentaryLoudness (arg 2), point 512 is not in a page (0 to 511)");
+  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getTruePeakLevel(0, 6)"),
+            "script:1: Error in LoudnessHistory_getTruePeakLevel (arg 3), channel 6 is not in a page (0 to 5)");
+}
+
 TEST_F(TamsoModuleTest, HistoryFieldsAreTablesOfTheirNumbers) {
   EXPECT_EQ(
       scripted_.evaluate("(function() local h = tamso.LoudnessHistory() "
