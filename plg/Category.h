@@ -4,7 +4,7 @@
 
 namespace plg {
 
-enum CATEGORY {
+enum CATEGORY : int {
   CATEGORY_ANALYSIS = 0,
   CATEGORY_EFFECT = 1,
   CATEGORY_GENERATOR = 2,

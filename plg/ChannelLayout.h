@@ -3,7 +3,7 @@
 
 namespace plg {
 
-enum SPEAKER_TYPE {
+enum SPEAKER_TYPE : int {
   SPEAKER_TYPE_CENTER = 0,
   SPEAKER_TYPE_LEFT = 1,
   SPEAKER_TYPE_LEFT_CENTER = 2,
@@ -29,7 +29,7 @@ enum SPEAKER_TYPE {
 // Short labels ("L", "Rs", ...) indexed by SPEAKER_TYPE; SPEAKER_TYPE_UNKNOWN's is empty.
 extern const char* const SPEAKER_TYPE_LABEL[SPEAKER_TYPE__count];
 
-enum CHANNEL_LAYOUT {
+enum CHANNEL_LAYOUT : int {
   CHANNEL_LAYOUT_MONO = 0,
   CHANNEL_LAYOUT_STEREO = 1,
   CHANNEL_LAYOUT_3_0_CINE = 2,

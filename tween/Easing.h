@@ -7,7 +7,7 @@ namespace ui {
 
 // Scripts see these as constants of the "ui" module. Values from EASING__count up select
 // no curve.
-enum Easing {
+enum Easing : int {
   EASING_BACK_IN = 0,
   EASING_BACK_IN_OUT,
   EASING_BACK_OUT,

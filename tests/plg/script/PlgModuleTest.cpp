@@ -194,6 +194,10 @@ TEST_F(PlgModuleTest, RecordsReadAndWriteTheirFields) {
                          "p.defaultValue = 2 p.minValue = -3 p.maxValue = 7 "
                          "return p.type, p.defaultValue, p.minValue, p.maxValue end)()"),
       texts(double(plg::PARAMETER_TYPE_INDEXED), 2.0, -3.0, 7.0));
+  // A type no enumerator names is held as the number it is (found by the bindings fuzz target:
+  // the enumeration had no fixed underlying type, so reading 56 back was undefined).
+  EXPECT_EQ(scripted_.evaluate("(function() local p = plg.ParameterInfo() p.type = 56 return p.type end)()"),
+            texts(56.0));
   EXPECT_EQ(scripted_.evaluate("plg.PropertyInfo().nBytes, (function() local p = plg.PropertyInfo() "
                                "p.nBytes = 49160 return p.nBytes end)()"),
             texts(double(plg::PropertyInfo().nBytes), 49160.0));
