@@ -386,7 +386,8 @@ end
 local led = named("led")
 local function showStatus()
   local text, color
-  if controller:isHistoryFull() then
+  local full = controller:isHistoryFull()
+  if full then
     text, color = "Full (Settings)", AMBER
   elseif controller:isPaused() then
     text, color = "Paused", AMBER
@@ -396,7 +397,7 @@ local function showStatus()
     text, color = "Stopped", IDLE
   end
   setTextIfChanged(labels.status, text)
-  local tip = controller:isHistoryFull()
+  local tip = full
       and "The history is full: three minutes are measured. Settings, Measure until reset measures on, for hours."
       or ""
   if labels.status:getToolTipText() ~= tip then labels.status:setToolTipText(tip) end

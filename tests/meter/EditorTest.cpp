@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "meter/Controller.h"
 #include "meter/Parameters.h"
@@ -81,36 +82,17 @@ class HostWindow {
   bool isOpen() const { return display_ != nullptr; }
   void* getParent() const { return reinterpret_cast<void*>(window_); }
 
-  unsigned int getChildCount() const {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display_.get(), window_, &root, &parent, &children, &count);
-    if (children != nullptr) {
-      XFree(children);
-    }
-    return count;
-  }
+  unsigned int getChildCount() const { return static_cast<unsigned int>(children().size()); }
 
   // Whether the window holds a child the X server shows, as an attached editor's panel.
   bool showsChild() const {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display_.get(), window_, &root, &parent, &children, &count);
-    bool shown = false;
-    for (unsigned int k = 0; k < count; ++k) {
+    for (::Window child : children()) {
       XWindowAttributes attributes;
-      if (XGetWindowAttributes(display_.get(), children[k], &attributes) && attributes.map_state == IsViewable) {
-        shown = true;
+      if (XGetWindowAttributes(display_.get(), child, &attributes) && attributes.map_state == IsViewable) {
+        return true;
       }
     }
-    if (children != nullptr) {
-      XFree(children);
-    }
-    return shown;
+    return false;
   }
 
   // Button 1 pressed and released at (x, y) of the window, as the user's pointer would.
@@ -127,6 +109,19 @@ class HostWindow {
   }
 
  private:
+  std::vector<::Window> children() const {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* list = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display_.get(), window_, &root, &parent, &list, &count);
+    std::vector<::Window> found(list, list + (list != nullptr ? count : 0));
+    if (list != nullptr) {
+      XFree(list);
+    }
+    return found;
+  }
+
   std::unique_ptr<Display, DisplayCloser> display_;
   ::Window window_ = 0;
 };

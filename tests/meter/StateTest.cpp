@@ -9,9 +9,9 @@
 
 #include "meter/Parameters.h"
 #include "plg/controller/ControllerDelegate.h"
-#include "plg/vst3/IControllerAccess.h"
 #include "public.sdk/source/common/memorystream.h"
 #include "tests/meter/BundleFixture.h"
+#include "tools/vst3host/ControllerAccess.h"
 
 namespace test {
 namespace {
@@ -148,13 +148,11 @@ TEST_F(StateTest, AChunkIsReadAndIgnored) {
 
 // The plug-in's "measure until reset", through the private interface of this project's effects.
 bool measuresUntilReset(IEditController* controller, const bool* set = nullptr) {
-  plg::IControllerAccess* access = nullptr;
-  EXPECT_EQ(controller->queryInterface(plg::IControllerAccess_iid, reinterpret_cast<void**>(&access)), kResultOk);
-  if (access == nullptr) {
+  plg::ControllerDelegate* delegate = vst3host::controller_delegate_of(controller);
+  EXPECT_NE(delegate, nullptr);
+  if (delegate == nullptr) {
     return false;
   }
-  plg::ControllerDelegate* delegate = access->getDelegate();
-  access->release();
   std::uint8_t byte = set && *set ? 1 : 0;
   if (set) {
     EXPECT_TRUE(delegate->setPropertyValue(tamso::PROPERTY_MEASURE_UNTIL_RESET, &byte, 1));

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "meter/Controller.h"
-#include "plg/vst3/IControllerAccess.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
+#include "tools/vst3host/ControllerAccess.h"
 #include "tools/vst3host/Module.h"
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
@@ -68,19 +68,6 @@ bool prepare(vst3host::PluginInstance& instance, const AudioSource& source, std:
   return true;
 }
 
-// The plug-in's controller delegate, through the private interface of this project's effects;
-// null for another plug-in.
-plg::ControllerDelegate* delegateOf(IEditController* controller) {
-  plg::IControllerAccess* access = nullptr;
-  if (controller->queryInterface(plg::IControllerAccess_iid, reinterpret_cast<void**>(&access)) != kResultOk ||
-      access == nullptr) {
-    return nullptr;
-  }
-  plg::ControllerDelegate* delegate = access->getDelegate();
-  access->release();
-  return delegate;
-}
-
 // The readings as the plug-in has them, in the form of zuva measure's report.
 Measurement readingsOf(const tamso::Controller& meter, const AudioSource& source, double duration) {
   Measurement readings;
@@ -122,7 +109,7 @@ int run_editor(const EditorOptions& options, std::ostream& errors) {
     errors << "zuva: " << error << "\n";
     return 1;
   }
-  plg::ControllerDelegate* delegate = delegateOf(instance->getController());
+  plg::ControllerDelegate* delegate = vst3host::controller_delegate_of(instance->getController());
   if (delegate == nullptr) {
     errors << "zuva: " << bundle << " is not the meter\n";
     return 1;
