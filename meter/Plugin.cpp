@@ -318,7 +318,7 @@ unsigned Plugin::getChunk(void** data) {
     return 0;
   }
   writeWord(bytes, kOptionsTag);
-  writeWord(bytes + 4, isMeasuringUntilReset() ? kMeasureUntilResetBit : 0u);
+  writeWord(bytes + 4, kMeasureUntilResetBit);
   return kOptionsSize;
 }
 

@@ -4,7 +4,7 @@
 -- what it can read back (the history pages).
 
 local MISSING = -1.0e30          -- below this a reading is "no reading"
-local SILENCE = -1000.0          -- at or below this a level is digital silence (the floors: -3077 LUFS, -6153 dBTP)
+local SILENCE = -300.0           -- at or below this a level is digital silence (the floors: -3077 LUFS, -6153 dBTP), as zuva measure has it
 local TICK = 0.05                -- seconds between refreshes
 local HISTORY_STEP = 0.1         -- seconds between history points
 local DEFAULT_SPAN = 60.0        -- seconds of history shown at first
