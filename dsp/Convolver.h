@@ -27,7 +27,6 @@ class Convolver {
   void convolve(const T* in, T* out, unsigned n, unsigned stride, bool wrap);
 
   unsigned getTapCount() const { return static_cast<unsigned>(kernel_.size()); }
-  unsigned getBlockSize() const { return blockSize_; }
 
  protected:
   std::vector<U> kernel_;

@@ -24,7 +24,6 @@ class PolyphaseInterpolator {
   void reset();
 
   unsigned getFactor() const { return factor_; }
-  unsigned getMaxFrames() const { return maxFrames_; }
 
  private:
   struct Phase {

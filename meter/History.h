@@ -38,8 +38,6 @@ class History {
   History(const History&) = delete;
   History& operator=(const History&) = delete;
 
-  unsigned getCapacity() const { return capacity_; }
-
   // Any thread. Points written in the current run.
   unsigned getCount() const { return count_.load(std::memory_order_acquire); }
   bool isFull() const { return getCount() >= capacity_; }

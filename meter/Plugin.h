@@ -83,11 +83,10 @@ class Plugin : public plg::Plugin<double> {
 
   void prepareBlock(plg::ParameterList& values, const plg::TransportInfo& transport) override;
   void process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) override;
-  plg::Kernel<double>* createKernel(double sampleRate) override;
+  std::unique_ptr<plg::Kernel<double>> createKernel(double sampleRate) override;
 
   // The channel measured in the left (0) or right (1) lane, or -1 for none.
   int getLaneChannel(unsigned lane) const { return lanes_[lane]; }
-  unsigned getHistoryCapacity() const { return history_.getCapacity(); }
   // Any thread. Takes effect from the next block on.
   bool isMeasuringUntilReset() const { return untilReset_.load(std::memory_order_acquire); }
   void setMeasuringUntilReset(bool untilReset) { untilReset_.store(untilReset, std::memory_order_release); }

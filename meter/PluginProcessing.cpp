@@ -44,8 +44,8 @@ Plugin::Plugin(unsigned historyCapacity)
 
 Plugin::~Plugin() = default;
 
-plg::Kernel<double>* Plugin::createKernel(double sampleRate) {
-  return new Kernel<double>(sampleRate);
+std::unique_ptr<plg::Kernel<double>> Plugin::createKernel(double sampleRate) {
+  return std::make_unique<Kernel<double>>(sampleRate);
 }
 
 Kernel<double>* Plugin::getMeterKernel(unsigned channel) const {

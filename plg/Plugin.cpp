@@ -120,7 +120,7 @@ void Plugin<T>::setChannelCount(unsigned count) {
   channelLayout_ = CHANNEL_LAYOUT_UNKNOWN;
   kernels_.reserve(count);
   for (unsigned c = 0; c < count; ++c) {
-    kernels_.emplace_back(createKernel(sampleRate_));
+    kernels_.push_back(createKernel(sampleRate_));
   }
 }
 
@@ -141,7 +141,7 @@ void Plugin<T>::setSampleRate(double rate) {
     return;
   }
   for (auto& kernel : kernels_) {
-    kernel.reset(createKernel(rate));
+    kernel = createKernel(rate);
   }
   sampleRate_ = rate;
 }

@@ -65,7 +65,7 @@ class Plugin {
   // Recreates the kernels for a new rate.
   virtual void setSampleRate(double rate);
   virtual void prepareBlock(ParameterList& values, const TransportInfo& transport);
-  virtual Kernel<T>* createKernel(double sampleRate) = 0;
+  virtual std::unique_ptr<Kernel<T>> createKernel(double sampleRate) = 0;
   // Identifies the loaded module that holds the plug-in's resources.
   virtual const char* getBundleIdentifier() = 0;
   // The resources folder relative to the bundle's parent folder, naming the bundle itself.

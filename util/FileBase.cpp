@@ -26,7 +26,7 @@ T reverse(T value) {
 
 }  // namespace
 
-FileBase::FileBase(FILE* file, Endianness endianness) : file_(file), endianness_(endianness) {
+FileBase::FileBase(FILE* file, Endianness endianness) : file_(file) {
   const bool hostIsBig = std::endian::native == std::endian::big;
   if (hostIsBig == (endianness == Endianness::Big)) {
     convert16_ = &identity<std::uint16_t>;

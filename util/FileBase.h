@@ -27,7 +27,6 @@ class FileBase {
 
  protected:
   FILE* getFile() const { return file_; }
-  Endianness getEndianness() const { return endianness_; }
 
   // Runs `format`: skips seek forward, and a field of n bytes is handed to field(n), which answers whether
   // it was read or written. Returns the tokens completed, stopping at the first that fails.
@@ -60,7 +59,6 @@ class FileBase {
   static FormatToken nextFormatToken(const char*& format);
 
   FILE* file_;
-  Endianness endianness_;
 };
 
 }  // namespace util

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "meter/InProcessMeter.h"
+#include "meter/controller/InProcessMeter.h"
 #include "tests/dsp/TestSignals.h"
 
 namespace {

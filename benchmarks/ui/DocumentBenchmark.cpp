@@ -19,15 +19,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/Container.h"
-#include "ui/Document.h"
-#include "ui/Global.h"
-#include "ui/NativePanel.h"
-#include "ui/RepaintManager.h"
-#include "ui/RunLoop.h"
-#include "ui/XmlReader.h"
-#include "ui/platform/x11/X11Connection.h"
-#include "ui/platform/x11/X11TopLevelWindow.h"
+#include "ui/core/RunLoop.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
+#include "ui/platform/x11/toolkit/X11Connection.h"
+#include "ui/platform/x11/toolkit/X11TopLevelWindow.h"
+#include "ui/toolkit/widgets/Container.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void BM_Build(benchmark::State& state) {
 
 void BM_FirstFrame(benchmark::State& state, char const* path) {
   ui::RunLoop* loop = ui::RunLoop::getCurrent();
-  ui::x11::X11Connection* connection = ui::x11::X11Connection::acquire();
+  util::Ref<ui::x11::X11Connection> const connection = ui::x11::X11Connection::acquire();
   if (loop == nullptr || connection == nullptr) {
     state.SkipWithError("no run loop or no X server");
     return;
@@ -105,7 +105,6 @@ void BM_FirstFrame(benchmark::State& state, char const* path) {
     }
   }
   state.counters["components"] = components;
-  connection->release();
 }
 
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);

@@ -13,12 +13,12 @@
 #include <memory>
 #include <mutex>
 
-#include "ui/Context.h"
-#include "ui/DeferredGraphics.h"
-#include "ui/Font.h"
-#include "ui/Gradient.h"
-#include "ui/GraphicsState.h"
-#include "ui/OglGraphics.h"
+#include "ui/graphics/Context.h"
+#include "ui/graphics/DeferredGraphics.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/Gradient.h"
+#include "ui/graphics/GraphicsState.h"
+#include "ui/graphics/OglGraphics.h"
 
 namespace {
 
@@ -123,20 +123,13 @@ class Frame {
     if (!context_) {
       return;
     }
-    graphics_ = std::make_unique<ui::OglGraphics>(context_);
+    graphics_ = std::make_unique<ui::OglGraphics>(context_.get());
     graphics_->setBackingSize(width, height, scale, scale);
     for (int i = 0; i < kPlotPoints; ++i) {
       xs_[i] = static_cast<float>(i) * 580.0f / kPlotPoints;
       ys_[i] = static_cast<float>(200 + 120 * std::sin(i * 0.01) + 30 * std::sin(i * 0.13));
     }
   }
-  ~Frame() {
-    graphics_.reset();
-    if (context_) {
-      util::release(context_);
-    }
-  }
-
   bool ready() const { return graphics_ != nullptr; }
 
   std::unique_ptr<ui::DeferredGraphics> record() {
@@ -165,7 +158,8 @@ class Frame {
   }
 
  private:
-  ui::Context* context_ = nullptr;
+  util::Ref<ui::Context> context_;
+  // Declared after the context, so that it goes first.
   std::unique_ptr<ui::OglGraphics> graphics_;
   Fonts fonts_;
   float xs_[kPlotPoints];

@@ -15,18 +15,18 @@
 #include <memory>
 #include <vector>
 
-#include "ui/AutoLock.h"
-#include "ui/Color.h"
-#include "ui/Context.h"
-#include "ui/DeferredGraphics.h"
-#include "ui/Global.h"
-#include "ui/Graphics.h"
-#include "ui/GridLayout.h"
-#include "ui/NativePanel.h"
-#include "ui/OffscreenPanelView.h"
-#include "ui/OglGraphics.h"
-#include "ui/Panel.h"
-#include "ui/RepaintManager.h"
+#include "ui/color/Color.h"
+#include "ui/core/AutoLock.h"
+#include "ui/graphics/Context.h"
+#include "ui/graphics/DeferredGraphics.h"
+#include "ui/graphics/Graphics.h"
+#include "ui/graphics/OglGraphics.h"
+#include "ui/toolkit/layouts/GridLayout.h"
+#include "ui/toolkit/widgets/Panel.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/OffscreenPanelView.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ class Cell : public ui::Component {
 class Editor {
  public:
   explicit Editor(double scale)
-      : view_(ui::OffscreenPanelView::create()),
-        panel_(util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create(view_.get()))) {
+      : view_(ui::OffscreenPanelView::create()), panel_(ui::NativePanel::create(view_.get())) {
     ui::Container& content = *panel_->getContentPane();
     content.setLayout(util::Ref<ui::LayoutManager>::adopt(new ui::GridLayout(5, 4)).get());
     for (int s = 0; s < kStrips; ++s) {

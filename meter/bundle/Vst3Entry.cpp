@@ -1,8 +1,8 @@
 // The exported entry points of the bundle "Halvern TAMSO Zuva.vst3". exports.map keeps every
 // other symbol local, so that hosts with other plug-ins loaded never bind to ours.
 
-#include "meter/Vst3Plugin.h"
-#include "meter/bundle/Vst3ViewFactory.h"
+#include "meter/BundledPlugin.h"
+#include "meter/bundle/BundledViewFactory.h"
 #include "plg/vst3/Vst3Module.h"
 #include "plg/vst3/Vst3Plugin.h"
 #include "util/Paths.h"
@@ -10,7 +10,9 @@
 extern "C" {
 
 SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory() {
-  return plg::get_plugin_factory(Vst3Plugin::getPluginInfo(), &plg::Vst3Plugin<Vst3Plugin, Vst3ViewFactory>::createInstance);
+  return plg::get_plugin_factory(
+      tamso::BundledPlugin::getPluginInfo(),
+      &plg::Vst3Plugin<tamso::BundledPlugin, tamso::BundledViewFactory>::createInstance);
 }
 
 // Linux hosts call these; the argument is the host's handle of the module.
@@ -36,7 +38,8 @@ namespace {
 // At load time, so that the data directory can be found from the module's own address
 // whichever entry point a host calls first.
 [[maybe_unused]] const bool g_moduleRegistered =
-    (util::register_module(Vst3Plugin::BUNDLE_IDENTIFIER, reinterpret_cast<const void*>(&GetPluginFactory)),
+    (util::register_module(tamso::BundledPlugin::BUNDLE_IDENTIFIER,
+                           reinterpret_cast<const void*>(&GetPluginFactory)),
      true);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "meter/levelmeter/LevelMeter.h"
 
 #include "meter/levelmeter/LevelMeterUi.h"
-#include "ui/ChangeEvent.h"
-#include "ui/detail/ListenedModel.h"
+#include "ui/toolkit/detail/ListenedModel.h"
+#include "ui/toolkit/events/ChangeEvent.h"
 
 namespace tamso {
 

@@ -14,8 +14,8 @@
 // Thread contract: user-interface thread only.
 
 #include "meter/levelmeter/LevelMeterModel.h"
-#include "ui/ChangeListener.h"
-#include "ui/Component.h"
+#include "ui/toolkit/events/ChangeListener.h"
+#include "ui/toolkit/widgets/Component.h"
 #include "util/ListenerList.h"
 #include "util/Ref.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/ChangeEvent.h"
-#include "ui/detail/IndexCheck.h"
+#include "ui/core/detail/IndexCheck.h"
+#include "ui/toolkit/events/ChangeEvent.h"
 #include "util/Log.h"
 
 namespace tamso {

@@ -16,11 +16,11 @@
 
 #include <vector>
 
-#include "ui/Alignment.h"
-#include "ui/ChangeListener.h"
-#include "ui/Color.h"
-#include "ui/Object.h"
-#include "ui/Orientation.h"
+#include "ui/color/Color.h"
+#include "ui/core/Alignment.h"
+#include "ui/core/Object.h"
+#include "ui/core/Orientation.h"
+#include "ui/toolkit/events/ChangeListener.h"
 #include "util/ListenerList.h"
 
 namespace tamso {

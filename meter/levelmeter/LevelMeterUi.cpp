@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "meter/levelmeter/LevelMeter.h"
-#include "ui/Font.h"
-#include "ui/Graphics.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/Graphics.h"
 
 namespace tamso {
 

@@ -14,7 +14,7 @@
 //
 // Thread contract: user-interface thread only.
 
-#include "ui/ComponentUi.h"
+#include "ui/toolkit/widgets/ComponentUi.h"
 
 namespace tamso {
 

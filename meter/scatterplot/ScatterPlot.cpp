@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "meter/scatterplot/ScatterPlotUi.h"
-#include "ui/ChangeEvent.h"
-#include "ui/MouseEvent.h"
-#include "ui/detail/IndexCheck.h"
-#include "ui/detail/ListenedModel.h"
+#include "ui/core/detail/IndexCheck.h"
+#include "ui/toolkit/detail/ListenedModel.h"
+#include "ui/toolkit/events/ChangeEvent.h"
+#include "ui/toolkit/events/MouseEvent.h"
 #include "util/Log.h"
 
 namespace tamso {

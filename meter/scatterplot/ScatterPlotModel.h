@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/Axis.h"
-#include "ui/ChangeListener.h"
-#include "ui/Object.h"
-#include "ui/Point.h"
-#include "ui/Rectangle.h"
+#include "ui/core/Axis.h"
+#include "ui/core/Object.h"
+#include "ui/core/Point.h"
+#include "ui/core/Rectangle.h"
+#include "ui/toolkit/events/ChangeListener.h"
 #include "util/ListenerList.h"
 
 namespace tamso {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "meter/scatterplot/ScatterPlot.h"
-#include "ui/Font.h"
-#include "ui/Graphics.h"
-#include "ui/GraphicsState.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/Graphics.h"
+#include "ui/graphics/GraphicsState.h"
 
 namespace tamso {
 

@@ -15,9 +15,9 @@
 // Thread contract: user-interface thread only (it measures through the component's graphics).
 
 #include "meter/scatterplot/LabelFormat.h"
-#include "ui/ComponentUi.h"
-#include "ui/Point.h"
-#include "ui/Rectangle.h"
+#include "ui/core/Point.h"
+#include "ui/core/Rectangle.h"
+#include "ui/toolkit/widgets/ComponentUi.h"
 #include "util/CString.h"
 
 namespace tamso {

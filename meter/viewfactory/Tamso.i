@@ -18,32 +18,32 @@
 // module would make this wrapper cast between all of its classes.
 %import(module="util") "util/WeakRef.h"
 %import(module="util") "util/CString.h"
-%import(module="ui") "ui/Object.h"
-%import(module="ui") "ui/PaintPattern.h"
-%import(module="ui") "ui/Color.h"
-%import(module="ui") "ui/Point.h"
-%import(module="ui") "ui/Dimension.h"
-%import(module="ui") "ui/Rectangle.h"
-%import(module="ui") "ui/Alignment.h"
-%import(module="ui") "ui/Axis.h"
-%import(module="ui") "ui/Orientation.h"
-%import(module="ui") "ui/Event.h"
-%import(module="ui") "ui/ChangeEvent.h"
-%import(module="ui") "ui/EventListener.h"
-%import(module="ui") "ui/ChangeListener.h"
-%import(module="ui") "ui/Graphics.h"
-%import(module="ui") "ui/Component.h"
-%import(module="ui") "ui/ComponentUi.h"
+%import(module="ui") "ui/core/Object.h"
+%import(module="ui") "ui/color/PaintPattern.h"
+%import(module="ui") "ui/color/Color.h"
+%import(module="ui") "ui/core/Point.h"
+%import(module="ui") "ui/core/Dimension.h"
+%import(module="ui") "ui/core/Rectangle.h"
+%import(module="ui") "ui/core/Alignment.h"
+%import(module="ui") "ui/core/Axis.h"
+%import(module="ui") "ui/core/Orientation.h"
+%import(module="ui") "ui/core/Event.h"
+%import(module="ui") "ui/toolkit/events/ChangeEvent.h"
+%import(module="ui") "ui/core/EventListener.h"
+%import(module="ui") "ui/toolkit/events/ChangeListener.h"
+%import(module="ui") "ui/graphics/Graphics.h"
+%import(module="ui") "ui/toolkit/widgets/Component.h"
+%import(module="ui") "ui/toolkit/widgets/ComponentUi.h"
 %import "plg/script/Plg.i"
 
 %{
 #include <algorithm>
 #include <vector>
 
-#include "meter/Controller.h"
-#include "ui/ChangeEvent.h"
-#include "ui/ComponentUi.h"
-#include "ui/Graphics.h"
+#include "meter/controller/Controller.h"
+#include "ui/toolkit/events/ChangeEvent.h"
+#include "ui/toolkit/widgets/ComponentUi.h"
+#include "ui/graphics/Graphics.h"
 #include "util/CString.h"
 #include "meter/LoudnessHistory.h"
 #include "meter/Parameters.h"
@@ -55,7 +55,7 @@
 #include "meter/scatterplot/ScatterPlotModel.h"
 #include "meter/scatterplot/ScatterPlotUi.h"
 #include "meter/viewfactory/TamsoModule.h"
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 #include "ui/script/ScriptModules.h"
 %}
 
@@ -122,7 +122,7 @@ PLG_DATA_BLOCK(tamso::LoudnessHistory, tamso__LoudnessHistory)
 // Controller
 %rename(TamsoController) tamso::Controller;
 %ignore tamso::Controller::NO_READING;
-%include "meter/Controller.h"
+%include "meter/controller/Controller.h"
 
 // Property identifiers; scripts reach the parameters through the controller's named accessors.
 %ignore tamso::ParameterIndex;

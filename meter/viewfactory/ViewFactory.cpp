@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "meter/Controller.h"
+#include "meter/controller/Controller.h"
 #include "meter/levelmeter/LevelMeter.h"
 #include "meter/scatterplot/ScatterPlot.h"
 #include "meter/viewfactory/TamsoModule.h"
 #include "plg/script/PlgModule.h"
-#include "ui/Document.h"
-#include "ui/ScriptState.h"
-#include "ui/XmlReader.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
+#include "ui/script/ScriptState.h"
 #include "util/Log.h"
 #include "util/Ref.h"
 
@@ -46,9 +46,10 @@ void readInterface(ui::Document& document, std::string const& directory) {
 
 }  // namespace
 
-ui::Document* ViewFactory::createView(ui::NativePeerType type, plg::ControllerDelegate* delegate) {
+std::unique_ptr<ui::Document> ViewFactory::createView(ui::NativePeerType type,
+                                                      plg::ControllerDelegate* delegate) {
   util::Ref<Controller> controller = util::Ref<Controller>::adopt(new Controller(delegate));
-  ui::Document* document = new ui::Document(type);
+  auto document = std::make_unique<ui::Document>(type);
   openScripting(*document, controller.get());
   document->addResource(controller.get());
   std::string const directory = controller->getDataDirectory();

@@ -18,7 +18,8 @@ class ViewFactory : public plg::ViewFactory {
   static constexpr char const* DOCUMENT_NAME = "interface.xml";
 
   // Never null; the document alone keeps the controller alive.
-  ui::Document* createView(ui::NativePeerType type, plg::ControllerDelegate* delegate) override;
+  std::unique_ptr<ui::Document> createView(ui::NativePeerType type,
+                                           plg::ControllerDelegate* delegate) override;
   // 640 x 521.
   ui::Dimension getDefaultSize() override;
 

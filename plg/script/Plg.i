@@ -29,7 +29,7 @@
 #include "plg/controller/Controller.h"
 #include "plg/controller/ControllerDelegate.h"
 #include "plg/script/PlgModule.h"
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 #include "ui/script/ScriptModules.h"
 %}
 

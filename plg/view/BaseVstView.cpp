@@ -5,12 +5,12 @@
 #include "plg/controller/ControllerDelegate.h"
 #include "plg/view/ViewFactory.h"
 #include "plg/view/VstKeys.h"
-#include "ui/Document.h"
-#include "ui/Event.h"
-#include "ui/EventDispatcher.h"
-#include "ui/Global.h"
-#include "ui/InputEvent.h"
-#include "ui/PanelView.h"
+#include "ui/core/Event.h"
+#include "ui/document/Document.h"
+#include "ui/toolkit/events/EventDispatcher.h"
+#include "ui/toolkit/events/InputEvent.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/PanelView.h"
 #include "util/Log.h"
 
 namespace plg {
@@ -46,8 +46,8 @@ bool BaseVstView::open(void* parent, ui::NativePeerType type) {
   int hostWidth = 0;
   int hostHeight = 0;
   getSize(hostWidth, hostHeight);
-  std::unique_ptr<ui::Document> document(viewFactory_ ? viewFactory_->createView(type, delegate_.get())
-                                                      : nullptr);
+  std::unique_ptr<ui::Document> document =
+      viewFactory_ ? viewFactory_->createView(type, delegate_.get()) : nullptr;
   if (!document) {
     util::Log::log(util::LOG_LEVEL_WARNING, "BaseVstView: failed to create a document.");
     return false;

@@ -17,8 +17,8 @@
 
 #include <memory>
 
-#include "ui/ComponentListener.h"
-#include "ui/NativePanel.h"
+#include "ui/toolkit/events/ComponentListener.h"
+#include "ui/toolkit/windows/NativePanel.h"
 #include "util/Ref.h"
 
 namespace ui {
@@ -74,7 +74,6 @@ class BaseVstView : public ui::ComponentListener {
   virtual void resize(int width, int height) = 0;
 
   ControllerDelegate* getDelegate() const { return delegate_.get(); }
-  ViewFactory* getViewFactory() const { return viewFactory_.get(); }
 
  private:
   // Sends one key event through the panel's dispatcher; false when nothing consumed it.

@@ -5,8 +5,10 @@
 //
 // Thread contract: the host's UI thread only.
 
-#include "ui/Dimension.h"
-#include "ui/NativePanel.h"
+#include <memory>
+
+#include "ui/core/Dimension.h"
+#include "ui/toolkit/windows/NativePanel.h"
 #include "util/RefCount.h"
 
 namespace ui {
@@ -20,8 +22,8 @@ class ControllerDelegate;
 class ViewFactory : public util::RefCount {
  public:
   // A new document for a panel of the given peer type, reaching the plug-in through
-  // `delegate`; owned by the caller. Null when none can be made.
-  virtual ui::Document* createView(ui::NativePeerType type, ControllerDelegate* delegate) = 0;
+  // `delegate`. Null when none can be made.
+  virtual std::unique_ptr<ui::Document> createView(ui::NativePeerType type, ControllerDelegate* delegate) = 0;
   // The editor's size before a document exists, in points.
   virtual ui::Dimension getDefaultSize() = 0;
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "ui/InputEvent.h"
-#include "ui/KeyEvent.h"
+#include "ui/toolkit/events/InputEvent.h"
+#include "ui/toolkit/events/KeyEvent.h"
 
 namespace plg {
 

@@ -6,7 +6,7 @@
 // Threads: the user-interface thread (the run loop's), never the audio thread.
 
 #include "plg/controller/ControllerDelegate.h"
-#include "ui/TimerTask.h"
+#include "ui/core/TimerTask.h"
 #include "util/Ref.h"
 
 namespace plg {

@@ -15,7 +15,7 @@
 #include "base/source/fobject.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
-#include "ui/RunLoop.h"
+#include "ui/core/RunLoop.h"
 
 namespace plg {
 

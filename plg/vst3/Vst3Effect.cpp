@@ -6,19 +6,20 @@
 #include <cstring>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "base/source/fstreamer.h"
 #include "plg/PropertyAccess.h"
+#include "plg/view/ViewFactory.h"
 #include "plg/vst3/ControllerTask.h"
 #include "plg/vst3/SpeakerArrangements.h"
 #include "plg/vst3/Vst3ControllerDelegate.h"
 #include "plg/vst3/Vst3Module.h"
 #include "plg/vst3/Vst3View.h"
-#include "plg/view/ViewFactory.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
-#include "ui/RunLoop.h"
-#include "ui/Timer.h"
+#include "ui/core/RunLoop.h"
+#include "ui/core/Timer.h"
 #include "util/Log.h"
 
 namespace plg {
@@ -29,7 +30,7 @@ using namespace Steinberg::Vst;
 namespace {
 
 // How the adapter names itself in its log lines.
-constexpr const char* kLogOwner = "Vst3Plugin";
+constexpr const char* kLogOwner = "Vst3Effect";
 
 // A chunk is read in steps of this size, so that a damaged size field costs no more memory than
 // the stream holds plus one step.
@@ -85,7 +86,7 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
   IBStreamer streamer(stream, kLittleEndian);
   uint32 count = 0;
   if (!streamer.readInt32u(count)) {
-    util::Log::log(util::LOG_LEVEL_WARNING, "Vst3Plugin::setState: no parameter count.");
+    util::Log::log(util::LOG_LEVEL_WARNING, "Vst3Effect::setState: no parameter count.");
     return false;
   }
   for (uint32 i = 0; i < count; ++i) {
@@ -93,7 +94,7 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
     if (!streamer.readDouble(value)) {
       if (isLogged(util::LOG_LEVEL_WARNING)) {
         util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-            << "Vst3Plugin::setState: stream ends at value " << i << " of " << count << ".";
+            << "Vst3Effect::setState: stream ends at value " << i << " of " << count << ".";
       }
       return false;
     }
@@ -103,7 +104,7 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
   }
   uint32 size = 0;
   if (!streamer.readInt32u(size)) {
-    util::Log::log(util::LOG_LEVEL_WARNING, "Vst3Plugin::setState: no chunk size.");
+    util::Log::log(util::LOG_LEVEL_WARNING, "Vst3Effect::setState: no chunk size.");
     return false;
   }
   // Grows with what the stream really holds, never by the size it claims.
@@ -114,7 +115,7 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
     if (streamer.readRaw(state.chunk.data() + start, static_cast<TSize>(step)) != static_cast<TSize>(step)) {
       if (isLogged(util::LOG_LEVEL_WARNING)) {
         util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-            << "Vst3Plugin::setState: stream ends before the chunk's " << size << " bytes.";
+            << "Vst3Effect::setState: stream ends before the chunk's " << size << " bytes.";
       }
       return false;
     }
@@ -129,10 +130,10 @@ bool readState(IBStream* stream, std::size_t parameterCount, SavedState& state) 
 
 }  // namespace
 
-Vst3Effect::Vst3Effect(const PluginInfo& info, ViewFactory* viewFactory)
+Vst3Effect::Vst3Effect(const PluginInfo& info, util::Ref<ViewFactory> viewFactory)
     : info_(info),
       delegate_(util::Ref<Vst3ControllerDelegate>::adopt(new Vst3ControllerDelegate(this))),
-      viewFactory_(util::Ref<ViewFactory>::adopt(viewFactory)),
+      viewFactory_(std::move(viewFactory)),
       values_(info.parameterCount),
       lastValues_(info.parameterCount),
       pendingValues_(info.parameterCount),
@@ -156,7 +157,7 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
   addAudioInput(STR16("Input"), SpeakerArr::kStereo);
   addAudioOutput(STR16("Output"), SpeakerArr::kStereo);
 
-  plugin_.reset(createPlugin());
+  plugin_ = createPlugin();
   String128 title;
   for (unsigned i = 0; i < info_.parameterCount; ++i) {
     plg::ParameterInfo& parameter = parameterInfos_[i];
@@ -192,11 +193,11 @@ tresult PLUGIN_API Vst3Effect::initialize(FUnknown* context) {
 void Vst3Effect::startControllerTask() {
   if (!hostTimer_->isRunning()) {
     util::Log::log(util::LOG_LEVEL_WARNING,
-                   "Vst3Plugin::initialize: the host offers no run loop; the controller task will not run.");
+                   "Vst3Effect::initialize: the host offers no run loop; the controller task will not run.");
   }
   const double interval = plugin_->getControllerTaskInterval() / 1000.0;
   auto task = util::Ref<ui::TimerTask>::adopt(new ControllerTask<Processor>(plugin_.get(), delegate_.get()));
-  controllerTimer_.reset(ui::Timer::create(task.get(), 0.0, interval, true));
+  controllerTimer_ = ui::Timer::create(task.get(), 0.0, interval, true);
 }
 
 void Vst3Effect::onHostTimer() {
@@ -256,7 +257,7 @@ tresult PLUGIN_API Vst3Effect::setBusArrangements(SpeakerArrangement* inputs, in
       util::Log(util::LOG_LEVEL_DEBUG1).getOutputStream() << text << value;
     }
   };
-  util::Log::log(util::LOG_LEVEL_DEBUG, "Vst3Plugin::setBusArrangements");
+  util::Log::log(util::LOG_LEVEL_DEBUG, "Vst3Effect::setBusArrangements");
   debug1("nIns: ", numIns);
   debug1("nOuts: ", numOuts);
   AudioBus* inputBus = getAudioInput(0);
@@ -319,7 +320,7 @@ tresult PLUGIN_API Vst3Effect::setupProcessing(ProcessSetup& setup) {
       !(setup.sampleRate >= kMinSampleRate && setup.sampleRate <= kMaxSampleRate)) {
     if (isLogged(util::LOG_LEVEL_WARNING)) {
       util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::setupProcessing: refused" << (plugin_ ? "" : " before initialize")
+          << "Vst3Effect::setupProcessing: refused" << (plugin_ ? "" : " before initialize")
           << " maxSamplesPerBlock=" << setup.maxSamplesPerBlock << " sampleRate=" << setup.sampleRate;
     }
     return kResultFalse;
@@ -336,7 +337,7 @@ tresult PLUGIN_API Vst3Effect::setupProcessing(ProcessSetup& setup) {
   } catch (const std::bad_alloc&) {
     maxBlockSize_ = 0;
     util::Log::log(util::LOG_LEVEL_WARNING,
-                   "Vst3Plugin::setupProcessing: out of memory for the block buffer.");
+                   "Vst3Effect::setupProcessing: out of memory for the block buffer.");
     return kResultFalse;
   }
   maxBlockSize_ = maxBlockSize;
@@ -491,7 +492,7 @@ tresult PLUGIN_API Vst3Effect::setParamNormalized(ParamID id, ParamValue value) 
   if (!parameter) {
     if (isLogged(util::LOG_LEVEL_WARNING)) {
       util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::setParamNormalized: Invalid parameter ID (" << id << ")";
+          << "Vst3Effect::setParamNormalized: Invalid parameter ID (" << id << ")";
     }
     return kResultFalse;
   }
@@ -499,7 +500,7 @@ tresult PLUGIN_API Vst3Effect::setParamNormalized(ParamID id, ParamValue value) 
   if (std::isnan(value)) {
     if (isLogged(util::LOG_LEVEL_WARNING)) {
       util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::setParamNormalized: Invalid value (" << value << ") for parameter ID (" << id
+          << "Vst3Effect::setParamNormalized: Invalid value (" << value << ") for parameter ID (" << id
           << ")";
     }
     return kResultFalse;
@@ -608,7 +609,7 @@ tresult Vst3Effect::loadComponentState(IBStream* state) {
   if (!state || !plugin_) {
     if (isLogged(util::LOG_LEVEL_WARNING)) {
       util::Log(util::LOG_LEVEL_WARNING).getOutputStream()
-          << "Vst3Plugin::setState: " << (state ? "not initialized." : "no stream.");
+          << "Vst3Effect::setState: " << (state ? "not initialized." : "no stream.");
     }
     return kResultFalse;
   }

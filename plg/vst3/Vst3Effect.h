@@ -56,9 +56,8 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect, public IControl
   static constexpr Steinberg::Vst::ParamID kPresetParameterId = 2;
   static constexpr Steinberg::Vst::ProgramListID kPresetListId = 2;
 
-  // Takes over the one reference of `viewFactory`, which is null for a plug-in without an
-  // editor.
-  Vst3Effect(const PluginInfo& info, ViewFactory* viewFactory);
+  // `viewFactory` is null for a plug-in without an editor.
+  Vst3Effect(const PluginInfo& info, util::Ref<ViewFactory> viewFactory);
   ~Vst3Effect() override;
 
   // IPluginBase
@@ -110,8 +109,7 @@ class Vst3Effect : public Steinberg::Vst::SingleComponentEffect, public IControl
   Steinberg::tresult loadComponentState(Steinberg::IBStream* state) override;
   Steinberg::tresult saveComponentState(Steinberg::IBStream* state) override;
 
-  // A new plug-in object, owned by the caller.
-  virtual Processor* createPlugin() = 0;
+  virtual std::unique_ptr<Processor> createPlugin() = 0;
 
  private:
   // Sets parameter `index` to `plain` on both sides, the controller's at once and the

@@ -4,7 +4,7 @@
 
 #include "plg/vst3/CPluginFactory.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
-#include "ui/NativeErrorHandler.h"
+#include "ui/graphics/NativeErrorHandler.h"
 
 namespace plg {
 

@@ -21,7 +21,7 @@ Steinberg::FUnknown* get_factory_host_context();
 
 // Linux hosts call these around their use of the module; calls are counted, and an exit
 // without a matching entry answers false. The first entry installs the toolkit's X error
-// handler (ui/NativeErrorHandler.h) and the last exit restores the one before it.
+// handler (ui/graphics/NativeErrorHandler.h) and the last exit restores the one before it.
 bool enter_module();
 bool exit_module();
 

@@ -26,14 +26,14 @@ class Vst3Plugin : public Vst3Effect {
   OBJ_METHODS(Vst3Plugin, SingleComponentEffect)
 
  protected:
-  Processor* createPlugin() override { return new P; }
+  std::unique_ptr<Processor> createPlugin() override { return std::make_unique<P>(); }
 
  private:
-  static ViewFactory* createViewFactory() {
+  static util::Ref<ViewFactory> createViewFactory() {
     if constexpr (std::is_void_v<F>) {
       return nullptr;
     } else {
-      return new F;
+      return util::Ref<ViewFactory>::adopt(new F);
     }
   }
 };

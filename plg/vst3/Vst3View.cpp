@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "plg/vst3/Vst3Module.h"
-#include "ui/RunLoop.h"
+#include "ui/core/RunLoop.h"
 #include "util/Log.h"
 
 namespace plg {

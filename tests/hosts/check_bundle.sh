@@ -2,26 +2,23 @@
 # The built bundle in the hands of others: the VST 3 SDK's validator in extensive mode,
 # pluginval at strictness 10 (GUI tests included, so an X server is needed) in its fixed order
 # and in a few random orders, and Ardour 7, headless and with its GUI. Usage: check_bundle.sh BUNDLE.vst3
-# The two validators come with this machine's shared tools; where they are missing (a clone
-# elsewhere) this says so plainly and the Ardour check still runs.
+# The two validators are the shared tools beside the repository (../shared/tools). Where they are
+# missing (a clone elsewhere) this says so plainly and the Ardour check still runs; under CI (CI
+# set) a missing validator fails the run: a run that skipped them proves nothing.
 set -euo pipefail
 
 bundle=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+tools=$(realpath -m "$repo/../shared/tools")
 
-tools=${ZUVA_PLUGIN_TOOLS:-}
-if [ -z "$tools" ]; then
-  for candidate in "$repo/../shared/tools" /work/shared/tools; do
-    if [ -x "$candidate/pluginval" ] && [ -x "$candidate/vst3-validator" ]; then
-      tools=$candidate
-      break
-    fi
-  done
-fi
+missing=()
+for validator in vst3-validator pluginval; do
+  [ -x "$tools/$validator" ] || missing+=("$validator")
+done
 
 failed=()
-if [ -n "$tools" ]; then
+if [ ${#missing[@]} -eq 0 ]; then
   echo "== vst3-validator -e"
   log=$(mktemp)
   "$tools/vst3-validator" -e "$bundle" >"$log" 2>&1 || true
@@ -43,9 +40,11 @@ if [ -n "$tools" ]; then
     fi
   done
   rm -f "$log"
+elif [ -n "${CI:-}" ]; then
+  echo "FAILED: CI is set but $tools lacks ${missing[*]}; the plug-in validators did not run."
+  failed+=("missing ${missing[*]}")
 else
-  echo "NOT RUN: the plug-in validators (vst3-validator, pluginval) are not on this machine;"
-  echo "         set ZUVA_PLUGIN_TOOLS to their folder to run them."
+  echo "NOT RUN: $tools lacks ${missing[*]}, so the plug-in validators did not run."
 fi
 
 echo "== Ardour 7, headless and with its GUI"

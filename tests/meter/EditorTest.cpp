@@ -22,20 +22,21 @@
 #include <thread>
 #include <vector>
 
-#include "meter/Controller.h"
 #include "meter/Parameters.h"
+#include "meter/controller/Controller.h"
 #include "plg/vst3/Vst3Effect.h"
 #include "plg/vst3/Vst3View.h"
 #include "pluginterfaces/gui/iplugview.h"
+#include "tests/support/GuiPatience.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/Module.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "tools/vst3host/PlugFrame.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/StderrCapture.h"
-#include "ui/Component.h"
-#include "ui/Container.h"
-#include "ui/Document.h"
+#include "ui/document/Document.h"
+#include "ui/toolkit/widgets/Component.h"
+#include "ui/toolkit/widgets/Container.h"
 
 // Last: Xlib's macros (None) break GoogleTest's templates.
 #include <X11/Xlib.h>
@@ -48,9 +49,6 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 constexpr int kOpenings = 10;
-// How long the editor may take to show or to answer a click, under AddressSanitizer and a
-// software renderer on a busy machine.
-constexpr std::chrono::seconds kPatience(10);
 constexpr int32 kBlock = 512;
 // Parameter identifiers as the host sees them: the table's index past the framework's 1024.
 constexpr ParamID kScaleMin = 1024 + tamso::PARAMETER_SCALE_MIN;
@@ -126,10 +124,9 @@ class HostWindow {
   ::Window window_ = 0;
 };
 
-// Serves the host's run loop until `done` holds or `limit` has passed; whether it held.
-bool serveUntil(vst3host::RunLoop& runLoop, std::chrono::milliseconds limit,
-                const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+// Serves the host's run loop until `done` holds or the GUI patience runs out; whether it held.
+bool serveUntil(vst3host::HostRunLoop& runLoop, const std::function<bool()>& done) {
+  const auto deadline = guiDeadline();
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) {
       return false;
@@ -289,14 +286,14 @@ class EditorTest : public testing::Test {
   // Serves the run loop until the editor in `host` shows its "Pause" toggle, clicks it there and
   // serves until the plug-in's pause becomes `expected`; whether it did.
   bool clickPause(const HostWindow& host, IPlugView* view, bool expected) const {
-    vst3host::RunLoop& runLoop = *instance->getRunLoop();
-    if (!serveUntil(runLoop, kPatience, [&] { return host.showsChild() && pauseCentre(view).has_value(); })) {
+    vst3host::HostRunLoop& runLoop = *instance->getRunLoop();
+    if (!serveUntil(runLoop, [&] { return host.showsChild() && pauseCentre(view).has_value(); })) {
       ADD_FAILURE() << "the editor never shows its Pause toggle";
       return false;
     }
     const auto [x, y] = *pauseCentre(view);
     host.click(x, y);
-    return serveUntil(runLoop, kPatience, [&] { return isPaused() == expected; });
+    return serveUntil(runLoop, [&] { return isPaused() == expected; });
   }
 
   std::unique_ptr<vst3host::PluginInstance> instance;
@@ -310,7 +307,7 @@ TEST_F(EditorTest, TheEditorAttachesAndDetachesRepeatedlyWhileAudioAndAutomation
   ASSERT_EQ(instance->setupProcessing(48000.0, kBlock), kResultOk);
   ASSERT_EQ(component()->setActive(true), kResultOk);
   ASSERT_EQ(processor()->setProcessing(true), kResultOk);
-  vst3host::RunLoop* runLoop = instance->getRunLoop();
+  vst3host::HostRunLoop* runLoop = instance->getRunLoop();
   ASSERT_NE(runLoop, nullptr);
   {
     AudioThread audio(processor());

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "meter/InProcessMeter.h"
-#include "meter/ReadHistory.h"
+#include "meter/controller/InProcessMeter.h"
+#include "meter/controller/ReadHistory.h"
 
 namespace test {
 

@@ -118,7 +118,7 @@ TEST_F(ParametersTest, OutOfRangeQuestionsAreRefused) {
 TEST_F(ParametersTest, UnknownParameterIdentifiersAreRefusedWithAWarning) {
   vst3host::StderrCapture capture;
   EXPECT_EQ(controller()->setParamNormalized(5000, 0.5), kResultFalse);
-  EXPECT_NE(capture.getText().find(": Vst3Plugin::setParamNormalized: Invalid parameter ID (5000)\n"),
+  EXPECT_NE(capture.getText().find(": Vst3Effect::setParamNormalized: Invalid parameter ID (5000)\n"),
             std::string::npos)
       << capture.getText();
   EXPECT_EQ(controller()->setParamNormalized(1043, 0.5), kResultOk);

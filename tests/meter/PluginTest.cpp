@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "meter/BundledPlugin.h"
 #include "meter/Plugin.h"
-#include "meter/Vst3Plugin.h"
 
 namespace tamso {
 namespace {
 
 TEST(MeterPlugin, IndexesPastTheParameterTableDescribeTheFirstParameter) {
-  Vst3Plugin plugin;
+  BundledPlugin plugin;
   for (unsigned index : {22u, 25u, 0xFFFFFFFFu}) {
     plg::ParameterInfo info;
     plugin.getParameterInfo(index, info);
@@ -24,7 +24,7 @@ TEST(MeterPlugin, IndexesPastTheParameterTableDescribeTheFirstParameter) {
 }
 
 TEST(MeterPlugin, PresetQuestionsPastTheTablesHaveNoAnswer) {
-  Vst3Plugin plugin;
+  BundledPlugin plugin;
   EXPECT_EQ(plugin.getPresetName(Plugin::PRESET_COUNT), nullptr);
   EXPECT_EQ(plugin.getPresetParameterValue(Plugin::PRESET_COUNT, 0), 0.0);
   EXPECT_EQ(plugin.getPresetParameterValue(0, PARAMETER__count), 0.0);
@@ -32,7 +32,7 @@ TEST(MeterPlugin, PresetQuestionsPastTheTablesHaveNoAnswer) {
 }
 
 TEST(MeterPlugin, NamesItsBundleResources) {
-  Vst3Plugin plugin;
+  BundledPlugin plugin;
   EXPECT_STREQ(plugin.getResourcesPath(), "Halvern TAMSO Zuva.vst3/Contents/Resources");
   const plg::PluginInfo& info = Plugin::getPluginInfo();
   EXPECT_EQ(info.uniqueId, plg::four_char_code("TMSD"));
@@ -45,7 +45,7 @@ TEST(MeterPlugin, NamesItsBundleResources) {
 }
 
 TEST(MeterPlugin, KernelsPassAudioThrough) {
-  Vst3Plugin plugin;
+  BundledPlugin plugin;
   plugin.setChannelCount(2);
   double in[6] = {0.1, -0.2, 0.3, -0.4, 0.5, -0.6};
   double out[6] = {};

@@ -25,9 +25,9 @@ class TestPlugin : public Plugin<double> {
 
   TestPlugin() : Plugin<double>(info()) {}
 
-  Kernel<double>* createKernel(double sampleRate) override {
+  std::unique_ptr<Kernel<double>> createKernel(double sampleRate) override {
     const auto channel = static_cast<double>(kernelsCreated++ % 8);
-    return new RecordingKernel(sampleRate, channel + 1.0, clearFlagInNewKernels, &resets);
+    return std::make_unique<RecordingKernel>(sampleRate, channel + 1.0, clearFlagInNewKernels, &resets);
   }
   const char* getBundleIdentifier() override { return "test.plugin.not.loaded"; }
   const char* getResourcesPath() override { return "Test.vst3/Contents/Resources"; }

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "ui/Context.h"
-#include "util/RefCount.h"
+#include "ui/graphics/Context.h"
+#include "util/Ref.h"
 
 namespace {
 
@@ -41,17 +41,16 @@ __attribute__((noinline)) void plantLeak() {
 
 int main(int argc, char** argv) {
   std::atexit(&reportDriver);
-  ui::Context* context = ui::Context::createOffscreen(ui::Context::PANEL_ATTRIBUTES, 8, 8);
-  if (context == nullptr) {
-    std::fprintf(stderr, "no GL context\n");
-    return 2;
-  }
   {
+    util::Ref<ui::Context> const context = ui::Context::createOffscreen(ui::Context::PANEL_ATTRIBUTES, 8, 8);
+    if (context == nullptr) {
+      std::fprintf(stderr, "no GL context\n");
+      return 2;
+    }
     std::lock_guard lock(*context);
     context->makeCurrent();
     ui::Context::clearCurrent();
   }
-  util::release(context);
   if (argc > 1 && std::strcmp(argv[1], "leak") == 0) {
     plantLeak();
   }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "ui/BaseMultiResolutionImage.h"
-#include "ui/BufferedImage.h"
-#include "ui/Font.h"
-#include "ui/Gradient.h"
-#include "ui/Graphics.h"
-#include "ui/GraphicsState.h"
+#include "ui/graphics/BaseMultiResolutionImage.h"
+#include "ui/graphics/BufferedImage.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/Gradient.h"
+#include "ui/graphics/Graphics.h"
+#include "ui/graphics/GraphicsState.h"
 
 namespace scenedemo {
 

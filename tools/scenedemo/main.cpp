@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "tools/scenedemo/DemoScene.h"
-#include "ui/Context.h"
-#include "ui/DeferredGraphics.h"
-#include "ui/FrameCapture.h"
-#include "ui/ImageWriterPng.h"
-#include "ui/OglGraphics.h"
+#include "ui/graphics/Context.h"
+#include "ui/graphics/DeferredGraphics.h"
+#include "ui/graphics/FrameCapture.h"
+#include "ui/graphics/ImageWriterPng.h"
+#include "ui/graphics/OglGraphics.h"
 
 namespace {
 
@@ -63,17 +63,16 @@ int main(int argc, char** argv) {
     name.resize(name.size() - 4);
   }
   // One buffer large enough for both scales: one X connection for the whole run.
-  ui::Context* context = ui::Context::createOffscreen(ui::Context::PANEL_ATTRIBUTES, 2 * scenedemo::kWidth,
-                                                      2 * scenedemo::kHeight);
+  util::Ref<ui::Context> const context = ui::Context::createOffscreen(
+      ui::Context::PANEL_ATTRIBUTES, 2 * scenedemo::kWidth, 2 * scenedemo::kHeight);
   if (!context) {
     std::fprintf(stderr, "scenedemo: no OpenGL context; is DISPLAY set to a running X server?\n");
     return 1;
   }
   bool ok = false;
   {
-    ui::OglGraphics graphics(context);
+    ui::OglGraphics graphics(context.get());
     ok = render(*context, graphics, name + ".png", 1) && render(*context, graphics, name + "@2x.png", 2);
   }
-  util::release(context);
   return ok ? 0 : 1;
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ui/Font.h"
-#include "ui/FontMetrics.h"
-#include "ui/Graphics.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/FontMetrics.h"
+#include "ui/graphics/Graphics.h"
 
 namespace uidemo {
 

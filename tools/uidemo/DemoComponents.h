@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "ui/Border.h"
-#include "ui/Color.h"
-#include "ui/Component.h"
-#include "ui/Icon.h"
+#include "ui/color/Color.h"
+#include "ui/toolkit/widgets/Border.h"
+#include "ui/toolkit/widgets/Component.h"
+#include "ui/toolkit/widgets/Icon.h"
 
 namespace uidemo {
 

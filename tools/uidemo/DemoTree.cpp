@@ -1,23 +1,23 @@
 #include "tools/uidemo/DemoTree.h"
 
 #include "tools/uidemo/DemoComponents.h"
-#include "ui/AbsoluteLayout.h"
-#include "ui/BorderLayout.h"
-#include "ui/BoxLayout.h"
-#include "ui/CardLayout.h"
-#include "ui/EmptyBorder.h"
-#include "ui/FlowLayout.h"
-#include "ui/Global.h"
-#include "ui/GridLayout.h"
-#include "ui/LayeredPane.h"
-#include "ui/MouseEvent.h"
-#include "ui/NativePanel.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
-#include "ui/TimerTask.h"
-#include "ui/Transition.h"
-#include "ui/TransitionManager.h"
-#include "ui/Utilities.h"
+#include "ui/core/Timer.h"
+#include "ui/core/TimerTask.h"
+#include "ui/toolkit/events/MouseEvent.h"
+#include "ui/toolkit/layouts/AbsoluteLayout.h"
+#include "ui/toolkit/layouts/BorderLayout.h"
+#include "ui/toolkit/layouts/BoxLayout.h"
+#include "ui/toolkit/layouts/CardLayout.h"
+#include "ui/toolkit/layouts/FlowLayout.h"
+#include "ui/toolkit/layouts/GridLayout.h"
+#include "ui/toolkit/widgets/EmptyBorder.h"
+#include "ui/toolkit/widgets/Panel.h"
+#include "ui/toolkit/widgets/Transition.h"
+#include "ui/toolkit/widgets/TransitionManager.h"
+#include "ui/toolkit/widgets/Utilities.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/LayeredPane.h"
+#include "ui/toolkit/windows/NativePanel.h"
 
 namespace uidemo {
 
@@ -179,7 +179,7 @@ void DemoTree::start() {
   if (ui::Global* global = panel_->getGlobal()) {
     global->getTransitionManager()->slideDown(block_.get(), 0.6f);
   }
-  timer_.reset(ui::Timer::create(make(new StepTask(*this)).get(), 0.8, 1.2, true));
+  timer_ = ui::Timer::create(make(new StepTask(*this)).get(), 0.8, 1.2, true);
 }
 
 void DemoTree::followPointerOver(ui::Component& component) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/MouseMotionAdapter.h"
+#include "ui/toolkit/events/MouseMotionAdapter.h"
 #include "util/Ref.h"
 
 namespace ui {

@@ -3,35 +3,35 @@
 #include "tools/uidemo/DemoComponents.h"
 #include <cstdio>
 
-#include "ui/BorderLayout.h"
-#include "ui/Box.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/ComboBoxModel.h"
-#include "ui/DefaultListModel.h"
-#include "ui/DefaultListCellRenderer.h"
-#include "ui/Dial.h"
-#include "ui/EmptyBorder.h"
-#include "ui/FlowLayout.h"
-#include "ui/GridLayout.h"
-#include "ui/Label.h"
-#include "ui/LayeredPane.h"
-#include "ui/LineBorder.h"
-#include "ui/List.h"
-#include "ui/NativePanel.h"
-#include "ui/Panel.h"
-#include "ui/ScrollBar.h"
-#include "ui/ScrollPane.h"
-#include "ui/Separator.h"
-#include "ui/SpinnerIcon.h"
-#include "ui/String.h"
-#include "ui/TabbedPane.h"
-#include "ui/TextField.h"
-#include "ui/ToggleButton.h"
-#include "ui/ToolTip.h"
-#include "ui/Utilities.h"
-#include "ui/Viewport.h"
+#include "ui/core/String.h"
+#include "ui/toolkit/layouts/BorderLayout.h"
+#include "ui/toolkit/layouts/FlowLayout.h"
+#include "ui/toolkit/layouts/GridLayout.h"
+#include "ui/toolkit/widgets/Box.h"
+#include "ui/toolkit/widgets/EmptyBorder.h"
+#include "ui/toolkit/widgets/Label.h"
+#include "ui/toolkit/widgets/LineBorder.h"
+#include "ui/toolkit/widgets/Panel.h"
+#include "ui/toolkit/widgets/Separator.h"
+#include "ui/toolkit/widgets/SpinnerIcon.h"
+#include "ui/toolkit/widgets/ToolTip.h"
+#include "ui/toolkit/widgets/Utilities.h"
+#include "ui/toolkit/widgets/buttons/Button.h"
+#include "ui/toolkit/widgets/buttons/CheckBox.h"
+#include "ui/toolkit/widgets/buttons/Dial.h"
+#include "ui/toolkit/widgets/buttons/ToggleButton.h"
+#include "ui/toolkit/widgets/lists/ComboBox.h"
+#include "ui/toolkit/widgets/lists/ComboBoxModel.h"
+#include "ui/toolkit/widgets/lists/DefaultListCellRenderer.h"
+#include "ui/toolkit/widgets/lists/DefaultListModel.h"
+#include "ui/toolkit/widgets/lists/List.h"
+#include "ui/toolkit/widgets/scrolling/ScrollBar.h"
+#include "ui/toolkit/widgets/scrolling/ScrollPane.h"
+#include "ui/toolkit/widgets/scrolling/TabbedPane.h"
+#include "ui/toolkit/widgets/scrolling/Viewport.h"
+#include "ui/toolkit/widgets/text/TextField.h"
+#include "ui/toolkit/windows/LayeredPane.h"
+#include "ui/toolkit/windows/NativePanel.h"
 
 namespace uidemo {
 
@@ -231,7 +231,7 @@ void Gallery::start() {
   focusedField_->select(0, 5);
   openComboBox_->showPopup();
   if (tipped_) {
-    tip_ = make(tipped_->createToolTip());
+    tip_ = tipped_->createToolTip();
     ui::Point const below(tipped_->getWidth() / 2, tipped_->getHeight() + 10);
     ui::Point const at = ui::Utilities::convertPoint(*tipped_, below, *panel_->getLayeredPane());
     panel_->getLayeredPane()->add(tip_.get(), 0, &kTooltipLayer);

@@ -17,14 +17,14 @@
 
 #include "tools/uidemo/DemoTree.h"
 #include "tools/uidemo/Gallery.h"
-#include "ui/Document.h"
-#include "ui/Global.h"
-#include "ui/ImageWriterPng.h"
-#include "ui/NativePanel.h"
-#include "ui/RepaintManager.h"
-#include "ui/RunLoop.h"
-#include "ui/XmlReader.h"
-#include "ui/platform/x11/X11TopLevelWindow.h"
+#include "ui/core/RunLoop.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
+#include "ui/graphics/ImageWriterPng.h"
+#include "ui/platform/x11/toolkit/X11TopLevelWindow.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ bool show(ui::RunLoop& loop, Options const& options) {
     std::fprintf(stderr, "uidemo: no window; is DISPLAY set to a running X server?\n");
     return false;
   }
-  auto const panel = util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create());
+  auto const panel = ui::NativePanel::create();
   panel->setScale(options.scale);
   bool ok = false;
   {

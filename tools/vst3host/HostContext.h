@@ -6,19 +6,19 @@
 // Threads: the host's UI thread.
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
-#include "tools/vst3host/RunLoop.h"
+#include "tools/vst3host/HostRunLoop.h"
 
 namespace vst3host {
 
 class HostContext : public Steinberg::Vst::HostApplication {
  public:
   // `runLoop` may be null; otherwise it must outlive the context.
-  explicit HostContext(RunLoop* runLoop) : runLoop_(runLoop) {}
+  explicit HostContext(HostRunLoop* runLoop) : runLoop_(runLoop) {}
 
   Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;
 
  private:
-  RunLoop* runLoop_;
+  HostRunLoop* runLoop_;
 };
 
 }  // namespace vst3host

@@ -4,7 +4,7 @@ namespace vst3host {
 
 using namespace Steinberg;
 
-PlugFrame::PlugFrame(RunLoop* runLoop) : runLoop_(runLoop) {
+PlugFrame::PlugFrame(HostRunLoop* runLoop) : runLoop_(runLoop) {
   FUNKNOWN_CTOR;
 }
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "pluginterfaces/gui/iplugview.h"
-#include "tools/vst3host/RunLoop.h"
+#include "tools/vst3host/HostRunLoop.h"
 
 namespace vst3host {
 
 class PlugFrame : public Steinberg::IPlugFrame {
  public:
   // `runLoop` may be null; otherwise it must outlive the frame.
-  explicit PlugFrame(RunLoop* runLoop);
+  explicit PlugFrame(HostRunLoop* runLoop);
   virtual ~PlugFrame();
 
   // Every size asked for, in order.
@@ -27,7 +27,7 @@ class PlugFrame : public Steinberg::IPlugFrame {
   DECLARE_FUNKNOWN_METHODS
 
  private:
-  RunLoop* runLoop_;
+  HostRunLoop* runLoop_;
   std::vector<Steinberg::ViewRect> resizes_;
 };
 

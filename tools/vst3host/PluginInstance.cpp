@@ -42,7 +42,7 @@ std::unique_ptr<PluginInstance> PluginInstance::create(const Module& module, std
   }
   std::unique_ptr<PluginInstance> instance(new PluginInstance);
   if (offerRunLoop) {
-    instance->runLoop_ = owned(new RunLoop);
+    instance->runLoop_ = owned(new HostRunLoop);
   }
   instance->hostContext_ = std::make_unique<HostContext>(instance->runLoop_);
   instance->handler_ = owned(new ComponentHandler);

@@ -1,6 +1,6 @@
 #pragma once
 // One instance of a module's audio effect, created and initialised as a host does: a host
-// application as context (offering a RunLoop, unless the caller asks for a host without one),
+// application as context (offering a HostRunLoop, unless the caller asks for a host without one),
 // the edit controller (the component itself for single-component effects, else the controller
 // class), and a ComponentHandler that records edits.
 // Destruction terminates the instance.
@@ -17,7 +17,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstunits.h"
 #include "tools/vst3host/ComponentHandler.h"
-#include "tools/vst3host/RunLoop.h"
+#include "tools/vst3host/HostRunLoop.h"
 
 namespace Steinberg::Vst {
 class HostApplication;
@@ -43,7 +43,7 @@ class PluginInstance {
   Steinberg::Vst::IUnitInfo* getUnitInfo() const { return unitInfo_; }
   ComponentHandler& getHandler() const { return *handler_; }
   // Null for a host without a run loop.
-  RunLoop* getRunLoop() const { return runLoop_; }
+  HostRunLoop* getRunLoop() const { return runLoop_; }
 
   // One input and one output bus.
   Steinberg::tresult setBusArrangements(Steinberg::Vst::SpeakerArrangement input,
@@ -62,7 +62,7 @@ class PluginInstance {
 
   // The SDK's host application does not count references; it lives as long as the instance.
   std::unique_ptr<Steinberg::Vst::HostApplication> hostContext_;
-  Steinberg::IPtr<RunLoop> runLoop_;
+  Steinberg::IPtr<HostRunLoop> runLoop_;
   Steinberg::IPtr<ComponentHandler> handler_;
   Steinberg::IPtr<Steinberg::Vst::IComponent> component_;
   Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor_;

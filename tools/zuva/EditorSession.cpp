@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "meter/Controller.h"
+#include "meter/controller/Controller.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "tools/vst3host/ControllerAccess.h"

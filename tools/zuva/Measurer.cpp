@@ -8,8 +8,8 @@
 #include <new>
 
 #include "dsp/TruePeakMeter.h"
-#include "meter/InProcessMeter.h"
-#include "meter/ReadHistory.h"
+#include "meter/controller/InProcessMeter.h"
+#include "meter/controller/ReadHistory.h"
 
 namespace zuva {
 

@@ -352,6 +352,26 @@ static void kova_push_object(lua_State* L, T* object, swig_type_info* type, int 
 %typemap(out) SWIGTYPE* const&
 %{kova_push_object(L, *$1, $*descriptor, $owner); SWIG_arg++;%}
 
+// A factory's util::Ref or std::unique_ptr result is handed to the script whole, as %newobject
+// hands over a raw pointer: the script owns the reference (or the object) and collecting its
+// wrapper releases (or deletes) it. Name the result's class with KOVA_NEW_REF or
+// KOVA_NEW_UNIQUE before its header is included, and mark each such factory %newobject as
+// well: the mark is how tests find every factory to count its references, so a factory left
+// unmarked fails to compile here.
+%define KOVA_HANDED_OVER(Result, Type, take)
+%typemap(out) Result %{
+  static_assert($owner, "$symname hands over a new object: mark it %newobject");
+  SWIG_NewPointerObj(L, $1.take(), $descriptor(Type*), 1);
+  SWIG_arg++;
+%}
+%enddef
+%define KOVA_NEW_REF(Type)
+KOVA_HANDED_OVER(util::Ref<Type>, Type, detach)
+%enddef
+%define KOVA_NEW_UNIQUE(Type)
+KOVA_HANDED_OVER(std::unique_ptr<Type>, Type, release)
+%enddef
+
 %init %{
   lua_pushcfunction(L, kova_type);
   lua_setglobal(L, "kova_type");

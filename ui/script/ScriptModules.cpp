@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 #include "util/Log.h"
 
 // Defined by the SWIG wrappers generated from ui/script/*.i.

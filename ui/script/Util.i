@@ -9,7 +9,7 @@
 %include "ui/script/Kova.swg"
 
 %{
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 #include "ui/script/ScriptModules.h"
 #include "util/CString.h"
 #include "util/FileBase.h"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "meter/Vst3Plugin.h"
+#include "meter/BundledPlugin.h"
 #include "plg/vst3/Vst3Plugin.h"
 #include "public.sdk/source/common/memorystream.h"
 #include "tests/fuzz/support/InputFile.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using namespace Steinberg;
-using Adapter = plg::Vst3Plugin<Vst3Plugin>;
+using Adapter = plg::Vst3Plugin<tamso::BundledPlugin>;
 
 // The adapter's state written into a new stream; null when getState refuses.
 IPtr<MemoryStream> saveState(Vst::IComponent& component) {

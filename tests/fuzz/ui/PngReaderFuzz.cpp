@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/fuzz/support/InputFile.h"
-#include "ui/BufferedImage.h"
-#include "ui/ImageReaderPng.h"
+#include "ui/graphics/BufferedImage.h"
+#include "ui/graphics/ImageReaderPng.h"
 #include "util/Ref.h"
 
 namespace {
@@ -59,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     fixChecksums(file);
   }
   ui::ImageReaderPng reader(test::write_input_file(file.data(), file.size()));
-  util::Ref<ui::BufferedImage>::adopt(reader.read());
+  reader.read();
   return 0;
 }

@@ -41,13 +41,13 @@
 #include <string>
 #include <vector>
 
-#include "meter/InProcessMeter.h"
+#include "meter/controller/InProcessMeter.h"
 #include "meter/viewfactory/TamsoModule.h"
 #include "plg/script/PlgModule.h"
 #include "tests/fuzz/ui/SharedDocument.h"
 #include "tests/support/LuaStateRefusal.h"
-#include "ui/Document.h"
-#include "ui/ScriptState.h"
+#include "ui/document/Document.h"
+#include "ui/script/ScriptState.h"
 #include "util/Log.h"
 
 namespace {

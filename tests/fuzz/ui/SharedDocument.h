@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "ui/Document.h"
+#include "ui/document/Document.h"
 
 namespace test {
 

@@ -24,9 +24,9 @@
 #include <string_view>
 
 #include "tests/fuzz/ui/SharedDocument.h"
-#include "ui/Document.h"
-#include "ui/ScriptState.h"
-#include "ui/XmlReader.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
+#include "ui/script/ScriptState.h"
 #include "util/Log.h"
 
 namespace {

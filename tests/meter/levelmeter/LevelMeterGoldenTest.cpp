@@ -10,9 +10,9 @@
 #include "meter/levelmeter/LevelMeter.h"
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/OffscreenPanel.h"
-#include "ui/Container.h"
-#include "ui/Font.h"
-#include "ui/RepaintManager.h"
+#include "ui/graphics/Font.h"
+#include "ui/toolkit/widgets/Container.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "meter/levelmeter/LevelMeter.h"
 #include "tests/meter/levelmeter/MeterRecorder.h"
 #include "tests/ui/support/ComponentTrees.h"
-#include "ui/ComponentUi.h"
+#include "ui/toolkit/widgets/ComponentUi.h"
 
 namespace ui {
 

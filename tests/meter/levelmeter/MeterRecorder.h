@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/ui/support/MonospaceRecorder.h"
-#include "ui/Container.h"
+#include "ui/toolkit/widgets/Container.h"
 
 namespace test {
 

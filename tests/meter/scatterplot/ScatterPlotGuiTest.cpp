@@ -16,9 +16,9 @@
 #include "tests/ui/support/ComponentTrees.h"
 #include "tests/ui/support/ShownPanel.h"
 #include "tests/ui/support/XInputCodes.h"
-#include "ui/ComponentSearch.h"
-#include "ui/Global.h"
-#include "ui/RepaintManager.h"
+#include "ui/toolkit/widgets/ComponentSearch.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "meter/scatterplot/ScatterPlotModel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/support/ComponentTrees.h"
-#include "ui/ChangeEvent.h"
+#include "ui/toolkit/events/ChangeEvent.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "meter/scatterplot/ScatterPlotUi.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/support/ComponentTrees.h"
-#include "ui/ChangeEvent.h"
-#include "ui/EventDispatcher.h"
+#include "ui/toolkit/events/ChangeEvent.h"
+#include "ui/toolkit/events/EventDispatcher.h"
 
 namespace {
 

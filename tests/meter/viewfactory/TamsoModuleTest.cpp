@@ -16,7 +16,7 @@
 #include "meter/viewfactory/TamsoModule.h"
 #include "plg/script/PlgModule.h"
 #include "tests/plg/script/ScriptedMeter.h"
-#include "tests/support/LogCapture.h"
+#include "ui/document/script/UiModule.h"
 #include "ui/script/ScriptModules.h"
 
 namespace test {
@@ -47,13 +47,6 @@ GetterCase flag(std::string const& name, bool (tamso::Controller::*getter)() con
 class TamsoModuleTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(scripted_.opened); }
-
-  std::string errorOf(std::string const& script) {
-    LogCapture log;
-    EXPECT_FALSE(scripted_.run(script)) << script;
-    std::vector<std::string> const messages = log.messages();
-    return messages.size() == 1 ? messages.front() : "(" + std::to_string(messages.size()) + " messages)";
-  }
 
   ScriptedMeter scripted_{kModules, kControllerType};
 };
@@ -164,16 +157,16 @@ TEST(TamsoModuleSetters, SettersAndCommandsChangeTheMeterAsInCpp) {
 }
 
 TEST_F(TamsoModuleTest, ANegativeChannelIsRefused) {
-  EXPECT_EQ(errorOf("controller:getMaxTruePeakLevel(-1)"), "script:1: number must not be negative");
-  EXPECT_EQ(errorOf("controller:getTruePeakLevel(-1)"), "script:1: number must not be negative");
-  EXPECT_EQ(errorOf("controller:resetMaxTruePeak(-1)"), "script:1: number must not be negative");
+  EXPECT_EQ(scripted_.errorOf("controller:getMaxTruePeakLevel(-1)"), "script:1: number must not be negative");
+  EXPECT_EQ(scripted_.errorOf("controller:getTruePeakLevel(-1)"), "script:1: number must not be negative");
+  EXPECT_EQ(scripted_.errorOf("controller:resetMaxTruePeak(-1)"), "script:1: number must not be negative");
 }
 
 TEST_F(TamsoModuleTest, OnlyExistingFieldsCanBeAssigned) {
   for (char const* script :
        {"controller.noSuchField = 1", "controller.getScaleMin = 1", "controller.reset = nil"}) {
     SCOPED_TRACE(script);
-    EXPECT_EQ(errorOf(script),
+    EXPECT_EQ(scripted_.errorOf(script),
               "script:1: Assignment not possible. No setter/member with this name. For custom assignments "
               "implement "
               "__setitem method.");
@@ -209,12 +202,15 @@ TEST_F(TamsoModuleTest, AHistoryPageStartsAtZeroAndRefusesIndexesPastIt) {
   EXPECT_EQ(scripted_.evaluate("(function() local h = tamso.LoudnessHistory() "
                                "return h:getTime(511), h:getVariance(0), h:getTruePeakLevel(511, 5) end)()"),
             texts(0.0, 0.0, 0.0));
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getTime(4e9)"),
-            "script:1: Error in LoudnessHistory_getTime (arg 2), point 4000000000 is not in a page (0 to 511)");
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getMomentaryLoudness(512)"),
-            "script:1: Error in LoudnessHistory_getMomentaryLoudness (arg 2), point 512 is not in a page (0 to 511)");
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory():getTruePeakLevel(0, 6)"),
-            "script:1: Error in LoudnessHistory_getTruePeakLevel (arg 3), channel 6 is not in a page (0 to 5)");
+  EXPECT_EQ(
+      scripted_.errorOf("tamso.LoudnessHistory():getTime(4e9)"),
+      "script:1: Error in LoudnessHistory_getTime (arg 2), point 4000000000 is not in a page (0 to 511)");
+  EXPECT_EQ(scripted_.errorOf("tamso.LoudnessHistory():getMomentaryLoudness(512)"),
+            "script:1: Error in LoudnessHistory_getMomentaryLoudness (arg 2), point 512 is not in a page "
+            "(0 to 511)");
+  EXPECT_EQ(
+      scripted_.errorOf("tamso.LoudnessHistory():getTruePeakLevel(0, 6)"),
+      "script:1: Error in LoudnessHistory_getTruePeakLevel (arg 3), channel 6 is not in a page (0 to 5)");
 }
 
 TEST_F(TamsoModuleTest, HistoryFieldsAreTablesOfTheirNumbers) {
@@ -234,17 +230,19 @@ TEST_F(TamsoModuleTest, HistoryFieldsAreTablesOfTheirNumbers) {
                 "h.truePeakLevels = {[1] = -1, [2] = -2, [3] = -3, [4] = -4, [5] = -5, [6] = -6, [7] = -7} "
                 "return h.nPoints, h.historyId, h:getTruePeakLevel(1, 0), h:getTruePeakLevel(0, 5) end)()"),
             texts(7.0, 9.0, -7.0, -6.0));
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory().time = {}; local t = {} for i = 1, 513 do t[i] = i end "
-                    "tamso.LoudnessHistory().momentaryLoudness = t"),
-            "script:1: Error in LoudnessHistory_momentaryLoudness_set (arg 2), expected at most 512 numbers "
-            "got 513");
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory().variance = {1, 'two'}"),
+  EXPECT_EQ(
+      scripted_.errorOf("tamso.LoudnessHistory().time = {}; local t = {} for i = 1, 513 do t[i] = i end "
+                        "tamso.LoudnessHistory().momentaryLoudness = t"),
+      "script:1: Error in LoudnessHistory_momentaryLoudness_set (arg 2), expected at most 512 numbers "
+      "got 513");
+  EXPECT_EQ(scripted_.errorOf("tamso.LoudnessHistory().variance = {1, 'two'}"),
             "script:1: Error in LoudnessHistory_variance_set (arg 2), expected a number at index 2");
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory().variance = 5"),
+  EXPECT_EQ(scripted_.errorOf("tamso.LoudnessHistory().variance = 5"),
             "script:1: Error in tamso::LoudnessHistory::variance (arg 2), expected 'double "
             "[tamso::LoudnessHistory::"
             "MAX_HISTORY_POINTS]' got 'number'");
-  EXPECT_EQ(errorOf("tamso.LoudnessHistory().nPoints = -1"), "script:1: number must not be negative");
+  EXPECT_EQ(scripted_.errorOf("tamso.LoudnessHistory().nPoints = -1"),
+            "script:1: number must not be negative");
 }
 
 TEST_F(TamsoModuleTest, ConstantsHoldTheMetersValues) {
@@ -293,7 +291,7 @@ TEST_F(TamsoModuleTest, ConstantsHoldTheMetersValues) {
   for (char const* name :
        {"LoudnessHistory_MAX_HISTORY_POINTS", "LABEL_FORMAT", "ScatterPlotModel_INVALID_ID"}) {
     SCOPED_TRACE(name);
-    EXPECT_NE(errorOf(std::string("tamso.") + name + " = 1").find("This variable is immutable"),
+    EXPECT_NE(scripted_.errorOf(std::string("tamso.") + name + " = 1").find("This variable is immutable"),
               std::string::npos);
   }
   // No parameter indexes: scripts use the controller's named accessors.

@@ -15,9 +15,9 @@
 #include "tests/plg/script/ScriptedMeter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/util/TempDir.h"
-#include "ui/Container.h"
-#include "ui/Document.h"
-#include "ui/ScriptState.h"
+#include "ui/document/Document.h"
+#include "ui/script/ScriptState.h"
+#include "ui/toolkit/widgets/Container.h"
 #include "util/Ref.h"
 
 namespace test {
@@ -73,9 +73,7 @@ class ViewFactoryTest : public ::testing::Test {
             util::Ref<DirectoryDelegate>::adopt(new DirectoryDelegate(*meter_.delegate, dir_.root() + "/"))) {
   }
 
-  std::unique_ptr<ui::Document> open() {
-    return std::unique_ptr<ui::Document>(factory_->createView(kHeadlessPeerType, delegate_.get()));
-  }
+  std::unique_ptr<ui::Document> open() { return factory_->createView(kHeadlessPeerType, delegate_.get()); }
   void writeInterface(std::string const& body) {
     dir_.write("interface.xml", "<aplgui>" + body + "</aplgui>");
   }

@@ -107,10 +107,10 @@ TEST_F(ControllerTest, MismatchedSizesAndUnknownPropertiesGiveTheDefault) {
   EXPECT_EQ(plugin->doubleProperty, 1.0);
   EXPECT_EQ(log.messages(),
             (std::vector<std::string>{
-                "Vst3Plugin::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 nBytes=1",
-                "Vst3Plugin::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=16 nBytes=8",
+                "Vst3Effect::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 nBytes=1",
+                "Vst3Effect::getPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=16 nBytes=8",
                 "Unrecognized property: 5000.",
-                "Vst3Plugin::setPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 nBytes=4"}));
+                "Vst3Effect::setPropertyValue() error=\"invalid nBytes\" propertyInfo.nBytes=8 nBytes=4"}));
 }
 
 TEST_F(ControllerTest, ReadsVersionAndDataDirectoryFromTheFrameworkProperties) {

@@ -19,7 +19,6 @@
 #include "plg/controller/Controller.h"
 #include "plg/script/PlgModule.h"
 #include "tests/plg/script/ScriptedMeter.h"
-#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -35,14 +34,6 @@ struct GetterCase {
 class PlgModuleTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(scripted_.opened); }
-
-  // The one message a failing script logged.
-  std::string errorOf(std::string const& script) {
-    LogCapture log;
-    EXPECT_FALSE(scripted_.run(script)) << script;
-    std::vector<std::string> const messages = log.messages();
-    return messages.size() == 1 ? messages.front() : "(" + std::to_string(messages.size()) + " messages)";
-  }
 
   ScriptedMeter scripted_{kModules, kControllerType};
 };
@@ -305,12 +296,12 @@ TEST_F(PlgModuleTest, HandlesAndLimitsAreReadOnly) {
   for (char const* name :
        {"MAX_NAME_LENGTH", "ParameterInfo_MAX_NAME_LENGTH", "CHANNEL_LAYOUT", "SPEAKER_TYPE_LABEL"}) {
     SCOPED_TRACE(name);
-    EXPECT_NE(errorOf(std::string("plg.") + name + " = 1").find("This variable is immutable"),
+    EXPECT_NE(scripted_.errorOf(std::string("plg.") + name + " = 1").find("This variable is immutable"),
               std::string::npos);
   }
   EXPECT_EQ(scripted_.evaluate("plg.MAX_NAME_LENGTH"), "256");
   EXPECT_EQ(
-      errorOf("controller.dataDirectory = 'x'"),
+      scripted_.errorOf("controller.dataDirectory = 'x'"),
       "script:1: Assignment not possible. No setter/member with this name. For custom assignments implement "
       "__setitem method.");
 }
@@ -337,15 +328,15 @@ TEST_F(PlgModuleTest, TheDataBlockRefusesWhatHoldsNoAddress) {
   for (char const* value : {"nil", "5", "'text'", "{}", "io.stdout", "null", "plg.ParameterInfo()",
                             "plg.PropertyInfo()", "controller", "plg.CHANNEL_LAYOUT"}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(errorOf(std::string("controller:getPropertyValue(6, ") + value + ", 44)"),
+    EXPECT_EQ(scripted_.errorOf(std::string("controller:getPropertyValue(6, ") + value + ", 44)"),
               "script:1: Error in Controller_getPropertyValue, expected a void* at argument number 3\n");
-    EXPECT_EQ(errorOf(std::string("controller:setPropertyValue(1036, ") + value + ", 1)"),
+    EXPECT_EQ(scripted_.errorOf(std::string("controller:setPropertyValue(1036, ") + value + ", 1)"),
               "script:1: Error in Controller_setPropertyValue, expected a void* at argument number 3\n");
   }
-  EXPECT_EQ(errorOf("controller:getPropertyValue(6, plg.Version(), -1)"),
+  EXPECT_EQ(scripted_.errorOf("controller:getPropertyValue(6, plg.Version(), -1)"),
             "script:1: number must not be negative");
   EXPECT_EQ(
-      errorOf("controller:getPropertyValue(6, plg.Version(), 'many')"),
+      scripted_.errorOf("controller:getPropertyValue(6, plg.Version(), 'many')"),
       "script:1: Error in plg::Controller::getPropertyValue (arg 4), expected 'unsigned int' got 'string'");
 }
 
@@ -354,13 +345,13 @@ TEST_F(PlgModuleTest, RawAddressesAreRefusedEverywhereElse) {
   lua_pushlightuserdata(lua, scripted_.meter.delegate);
   lua_setglobal(lua, "raw");
   EXPECT_EQ(
-      errorOf("plg.Controller(raw)"),
+      scripted_.errorOf("plg.Controller(raw)"),
       "script:1: Error in plg::Controller::Controller (arg 1), expected 'plg::ControllerDelegate *' got "
       "'userdata (unknown type)'");
-  EXPECT_EQ(errorOf("values:assign(raw)"),
+  EXPECT_EQ(scripted_.errorOf("values:assign(raw)"),
             "script:1: Error in ParameterList_assign (arg 2), expected 'plg::ParameterList *' got "
             "'userdata (unknown type)'");
-  EXPECT_EQ(errorOf("local getVersion = controller.getVersion getVersion(nil)"),
+  EXPECT_EQ(scripted_.errorOf("local getVersion = controller.getVersion getVersion(nil)"),
             "script:1: Error in Controller_getVersion (arg 1), expected 'plg::Controller const *' got 'nil'");
 }
 

@@ -3,8 +3,8 @@
 // meter's controller bound as "controller" (as the class whose script type name is given), its
 // delegate as "delegate" and its parameter values as "values". evaluate() answers every result
 // of an expression as Lua prints it, so a test compares a script's answer with the same call
-// made in C++ through text(); expectSameEffect() compares what a script statement and a C++
-// call do to two meters fed alike.
+// made in C++ through text(), and errorOf() the message a failing script logs; expectSameEffect()
+// compares what a script statement and a C++ call do to two meters fed alike.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 #include "tests/meter/MeterHarness.h"
 #include "tests/meter/Signals.h"
 #include "tests/support/LogCapture.h"
-#include "ui/ScriptState.h"
 #include "ui/script/ScriptModules.h"
+#include "ui/script/ScriptState.h"
 
 namespace test {
 
@@ -75,6 +75,15 @@ class ScriptedMeter {
   }
 
   bool run(std::string const& script) { return state.runScript(script.c_str()); }
+
+  // The one message `script` logged; it must fail. A count stands in for none or several, so
+  // that a stray extra line fails the comparison too.
+  std::string errorOf(std::string const& script) {
+    LogCapture log;
+    EXPECT_FALSE(run(script)) << script;
+    std::vector<std::string> const messages = log.messages();
+    return messages.size() == 1 ? messages.front() : "(" + std::to_string(messages.size()) + " messages)";
+  }
 
   // Every result of `expression` joined with ","; "(failed)" when it raised an error.
   std::string evaluate(std::string const& expression) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "plg/view/VstKeys.h"
-#include "ui/InputEvent.h"
-#include "ui/KeyEvent.h"
+#include "ui/toolkit/events/InputEvent.h"
+#include "ui/toolkit/events/KeyEvent.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "tests/plg/vst3/RecordingPlugin.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/HostContext.h"
-#include "tools/vst3host/RunLoop.h"
+#include "tools/vst3host/HostRunLoop.h"
 
 namespace test {
 
@@ -21,7 +21,7 @@ class AdapterFixture : public testing::Test {
   void SetUp() override {
     effect = Steinberg::owned(new Adapter);
     if (offerRunLoop) {
-      runLoop = Steinberg::owned(new vst3host::RunLoop);
+      runLoop = Steinberg::owned(new vst3host::HostRunLoop);
     }
     host = std::make_unique<vst3host::HostContext>(runLoop);
     handler = Steinberg::owned(new vst3host::ComponentHandler);
@@ -38,7 +38,7 @@ class AdapterFixture : public testing::Test {
 
   bool offerRunLoop = true;
   Steinberg::IPtr<Adapter> effect;
-  Steinberg::IPtr<vst3host::RunLoop> runLoop;
+  Steinberg::IPtr<vst3host::HostRunLoop> runLoop;
   // The SDK's host application does not count references.
   std::unique_ptr<vst3host::HostContext> host;
   Steinberg::IPtr<vst3host::ComponentHandler> handler;

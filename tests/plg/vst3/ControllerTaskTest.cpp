@@ -9,9 +9,10 @@
 #include "plg/controller/ControllerDelegate.h"
 #include "plg/vst3/Vst3Plugin.h"
 #include "tests/plg/vst3/RecordingPlugin.h"
+#include "tests/support/GuiPatience.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/HostContext.h"
-#include "tools/vst3host/RunLoop.h"
+#include "tools/vst3host/HostRunLoop.h"
 
 namespace test {
 namespace {
@@ -35,10 +36,10 @@ class TaskPlugin : public RecordingPlugin {
 
 using TaskAdapter = plg::Vst3Plugin<TaskPlugin>;
 
-// Ticks the host's run loop until `enough` holds or two seconds pass.
+// Ticks the host's run loop until `enough` holds or the GUI patience runs out.
 template <typename Predicate>
-bool tickUntil(vst3host::RunLoop& loop, Predicate enough) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+bool tickUntil(vst3host::HostRunLoop& loop, Predicate enough) {
+  const auto deadline = guiDeadline();
   while (!enough() && std::chrono::steady_clock::now() < deadline) {
     loop.tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -47,7 +48,7 @@ bool tickUntil(vst3host::RunLoop& loop, Predicate enough) {
 }
 
 TEST(ControllerTaskTest, RunsOnTheHostsRunLoopUntilTerminate) {
-  auto runLoop = owned(new vst3host::RunLoop);
+  auto runLoop = owned(new vst3host::HostRunLoop);
   vst3host::HostContext host(runLoop);
   auto effect = owned(new TaskAdapter);
   plg::ControllerDelegate* delegate = effect->getControllerDelegate();
@@ -67,7 +68,7 @@ TEST(ControllerTaskTest, RunsOnTheHostsRunLoopUntilTerminate) {
 }
 
 TEST(ControllerTaskTest, APluginThatAsksForNoneGetsNone) {
-  auto runLoop = owned(new vst3host::RunLoop);
+  auto runLoop = owned(new vst3host::HostRunLoop);
   vst3host::HostContext host(runLoop);
   auto effect = owned(new plg::Vst3Plugin<RecordingPlugin>);
   plg::ControllerDelegate* delegate = effect->getControllerDelegate();

@@ -16,10 +16,10 @@
 #include "tests/plg/vst3/TestViewFactory.h"
 #include "tests/ui/support/XServerConnection.h"
 #include "tools/vst3host/HostContext.h"
+#include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PlugFrame.h"
-#include "tools/vst3host/RunLoop.h"
-#include "ui/Document.h"
-#include "ui/platform/x11/X11TopLevelWindow.h"
+#include "ui/document/Document.h"
+#include "ui/platform/x11/toolkit/X11TopLevelWindow.h"
 
 namespace test {
 
@@ -32,7 +32,7 @@ class EditorFixture : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(holdXServerConnection());
-    runLoop = Steinberg::owned(new vst3host::RunLoop);
+    runLoop = Steinberg::owned(new vst3host::HostRunLoop);
     host = std::make_unique<vst3host::HostContext>(runLoopOnContext ? runLoop.get() : nullptr);
     effect = Steinberg::owned(new Adapter);
     ASSERT_EQ(effect->initialize(host.get()), Steinberg::kResultOk);
@@ -70,7 +70,7 @@ class EditorFixture : public testing::Test {
 
   bool runLoopOnContext = true;
   bool runLoopOnFrame = true;
-  Steinberg::IPtr<vst3host::RunLoop> runLoop;
+  Steinberg::IPtr<vst3host::HostRunLoop> runLoop;
   // The SDK's host application does not count references.
   std::unique_ptr<vst3host::HostContext> host;
   Steinberg::IPtr<Adapter> effect;

@@ -149,8 +149,8 @@ void RecordingPlugin::prepareBlock(plg::ParameterList& values, const plg::Transp
   chunkCount = 0;
 }
 
-plg::Kernel<double>* RecordingPlugin::createKernel(double sampleRate) {
-  return new RecordingKernel(sampleRate);
+std::unique_ptr<plg::Kernel<double>> RecordingPlugin::createKernel(double sampleRate) {
+  return std::make_unique<RecordingKernel>(sampleRate);
 }
 
 void RecordingPlugin::process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) {

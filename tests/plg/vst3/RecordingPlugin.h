@@ -34,7 +34,7 @@ class RecordingPlugin : public plg::Plugin<double> {
   unsigned getChunk(void** data) override;
   bool setPropertyValue(unsigned id, const void* data, unsigned nBytes) override;
   void prepareBlock(plg::ParameterList& values, const plg::TransportInfo& transport) override;
-  plg::Kernel<double>* createKernel(double sampleRate) override;
+  std::unique_ptr<plg::Kernel<double>> createKernel(double sampleRate) override;
   const char* getBundleIdentifier() override { return "test.recording"; }
   const char* getResourcesPath() override { return "Recording.vst3/Contents/Resources"; }
   void process(double* in, double* out, unsigned frames, unsigned channels, bool* flag) override;

@@ -1,15 +1,15 @@
 #include "tests/plg/vst3/TestViewFactory.h"
 
-#include "ui/Document.h"
+#include "ui/document/Document.h"
 
 namespace test {
 
 namespace {
 
-ui::Component* allocateKeyProbe(void** object) {
-  auto* probe = new KeyProbe;
+util::Ref<ui::Component> allocateKeyProbe(void** object) {
+  auto probe = util::Ref<KeyProbe>::adopt(new KeyProbe);
   if (object != nullptr) {
-    *object = probe;
+    *object = probe.get();
   }
   return probe;
 }
@@ -32,11 +32,12 @@ void KeyProbe::processKeyEvent(ui::KeyEvent& event) {
   }
 }
 
-ui::Document* TestViewFactory::createView(ui::NativePeerType type, plg::ControllerDelegate* delegate) {
+std::unique_ptr<ui::Document> TestViewFactory::createView(ui::NativePeerType type,
+                                                          plg::ControllerDelegate* delegate) {
   ++documentsMade;
   lastType = type;
   lastDelegate = delegate;
-  auto* document = new ui::Document(type);
+  auto document = std::make_unique<ui::Document>(type);
   ui::NativePanel* panel = document->getNativePanel();
   if (panel == nullptr) {
     return document;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "plg/view/ViewFactory.h"
-#include "ui/KeyEvent.h"
-#include "ui/Panel.h"
+#include "ui/toolkit/events/KeyEvent.h"
+#include "ui/toolkit/widgets/Panel.h"
 
 namespace test {
 
@@ -46,7 +46,8 @@ class TestViewFactory : public plg::ViewFactory {
   static constexpr double DEFAULT_WIDTH = 640;
   static constexpr double DEFAULT_HEIGHT = 521;
 
-  ui::Document* createView(ui::NativePeerType type, plg::ControllerDelegate* delegate) override;
+  std::unique_ptr<ui::Document> createView(ui::NativePeerType type,
+                                           plg::ControllerDelegate* delegate) override;
   ui::Dimension getDefaultSize() override { return ui::Dimension(DEFAULT_WIDTH, DEFAULT_HEIGHT); }
 
   // Over all instances: documents made, and what the last one was asked for.

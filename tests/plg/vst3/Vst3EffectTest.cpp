@@ -356,7 +356,7 @@ TEST_F(Vst3EffectTest, BadParameterCallsAreRefusedWithAWarning) {
   EXPECT_TRUE(plugin->changedParameters.empty());
   const std::vector<std::string> messages = log.messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "Vst3Plugin::setParamNormalized: Invalid parameter ID (5000)");
+  EXPECT_EQ(messages[0], "Vst3Effect::setParamNormalized: Invalid parameter ID (5000)");
   ParameterInfo info{};
   EXPECT_NE(effect->getParameterInfo(-1, info), kResultOk);
   EXPECT_NE(effect->getParameterInfo(4, info), kResultOk);
@@ -396,12 +396,12 @@ TEST_F(Vst3EffectTest, DamagedStatesChangeNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"truncated chunk", truncatedChunk, "Vst3Plugin::setState: stream ends before the chunk's 6 bytes."},
+      {"truncated chunk", truncatedChunk, "Vst3Effect::setState: stream ends before the chunk's 6 bytes."},
       {"huge chunk size", hugeChunk,
-       "Vst3Plugin::setState: stream ends before the chunk's 4294967295 bytes."},
-      {"no chunk size", missingChunkSize, "Vst3Plugin::setState: no chunk size."},
-      {"missing value", missingValue, "Vst3Plugin::setState: stream ends at value 2 of 3."},
-      {"empty", {}, "Vst3Plugin::setState: no parameter count."},
+       "Vst3Effect::setState: stream ends before the chunk's 4294967295 bytes."},
+      {"no chunk size", missingChunkSize, "Vst3Effect::setState: no chunk size."},
+      {"missing value", missingValue, "Vst3Effect::setState: stream ends at value 2 of 3."},
+      {"empty", {}, "Vst3Effect::setState: no parameter count."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

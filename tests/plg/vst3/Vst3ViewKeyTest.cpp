@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "tests/plg/vst3/EditorFixture.h"
-#include "ui/Event.h"
-#include "ui/EventDispatcher.h"
-#include "ui/Global.h"
-#include "ui/InputEvent.h"
+#include "ui/core/Event.h"
+#include "ui/toolkit/events/EventDispatcher.h"
+#include "ui/toolkit/events/InputEvent.h"
+#include "ui/toolkit/windows/Global.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "tests/plg/vst3/EditorFixture.h"
 #include "tests/support/LogCapture.h"
-#include "ui/Global.h"
-#include "ui/NativePanel.h"
-#include "ui/PanelView.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/PanelView.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "tests/ui/support/ShownPanel.h"
 #include "tools/uidemo/Gallery.h"
-#include "ui/Container.h"
+#include "ui/toolkit/widgets/Container.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/util/TempDir.h"
-#include "ui/Document.h"
-#include "ui/XmlReader.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
 
 namespace test {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "tests/util/TempDir.h"
-#include "ui/Document.h"
-#include "ui/Frame.h"
-#include "ui/Label.h"
-#include "ui/XmlReader.h"
+#include "ui/document/Document.h"
+#include "ui/document/XmlReader.h"
+#include "ui/toolkit/widgets/Label.h"
+#include "ui/toolkit/windows/Frame.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/util/TempDir.h"
-#include "ui/Dialog.h"
-#include "ui/Document.h"
-#include "ui/DocumentWindowT.h"
-#include "ui/Frame.h"
+#include "ui/document/Document.h"
+#include "ui/document/DocumentWindowT.h"
+#include "ui/toolkit/windows/Dialog.h"
+#include "ui/toolkit/windows/Frame.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/LuaStateRefusal.h"
 #include "tests/util/TempDir.h"
-#include "ui/Document.h"
-#include "ui/Event.h"
+#include "ui/core/Event.h"
+#include "ui/document/Document.h"
 
 namespace {
 

@@ -7,33 +7,33 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/ui/document/DocumentFiles.h"
-#include "ui/Box.h"
-#include "ui/BoxLayout.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/Dial.h"
-#include "ui/Dialog.h"
-#include "ui/Document.h"
-#include "ui/EmptyBorder.h"
-#include "ui/FontFile.h"
-#include "ui/Frame.h"
-#include "ui/Label.h"
-#include "ui/LayeredPane.h"
-#include "ui/LineBorder.h"
-#include "ui/List.h"
-#include "ui/MenuItem.h"
-#include "ui/OptionPane.h"
-#include "ui/Panel.h"
-#include "ui/PopupMenu.h"
-#include "ui/ScrollPane.h"
-#include "ui/Separator.h"
-#include "ui/String.h"
-#include "ui/TabbedPane.h"
-#include "ui/TextField.h"
-#include "ui/ToggleButton.h"
-#include "ui/Viewport.h"
-#include "ui/Window.h"
+#include "ui/core/String.h"
+#include "ui/document/Document.h"
+#include "ui/graphics/FontFile.h"
+#include "ui/toolkit/layouts/BoxLayout.h"
+#include "ui/toolkit/widgets/Box.h"
+#include "ui/toolkit/widgets/EmptyBorder.h"
+#include "ui/toolkit/widgets/Label.h"
+#include "ui/toolkit/widgets/LineBorder.h"
+#include "ui/toolkit/widgets/Panel.h"
+#include "ui/toolkit/widgets/Separator.h"
+#include "ui/toolkit/widgets/buttons/Button.h"
+#include "ui/toolkit/widgets/buttons/CheckBox.h"
+#include "ui/toolkit/widgets/buttons/Dial.h"
+#include "ui/toolkit/widgets/buttons/ToggleButton.h"
+#include "ui/toolkit/widgets/dialogs/OptionPane.h"
+#include "ui/toolkit/widgets/lists/ComboBox.h"
+#include "ui/toolkit/widgets/lists/List.h"
+#include "ui/toolkit/widgets/menus/MenuItem.h"
+#include "ui/toolkit/widgets/menus/PopupMenu.h"
+#include "ui/toolkit/widgets/scrolling/ScrollPane.h"
+#include "ui/toolkit/widgets/scrolling/TabbedPane.h"
+#include "ui/toolkit/widgets/scrolling/Viewport.h"
+#include "ui/toolkit/widgets/text/TextField.h"
+#include "ui/toolkit/windows/Dialog.h"
+#include "ui/toolkit/windows/Frame.h"
+#include "ui/toolkit/windows/LayeredPane.h"
+#include "ui/toolkit/windows/Window.h"
 
 namespace {
 
@@ -100,15 +100,15 @@ struct Tagged {
 };
 struct TaggedLabel : Tagged, ui::Label {};
 
-ui::Component* allocateTaggedLabel(void** object) {
-  auto* label = new TaggedLabel();
+util::Ref<ui::Component> allocateTaggedLabel(void** object) {
+  auto label = util::Ref<TaggedLabel>::adopt(new TaggedLabel());
   if (object) {
-    *object = label;
+    *object = label.get();
   }
   return label;
 }
 
-ui::Component* allocateNothing(void**) {
+util::Ref<ui::Component> allocateNothing(void**) {
   return nullptr;
 }
 
@@ -167,10 +167,8 @@ TEST(DocumentTest, FindsTheFirstComponentOfAName) {
 
 TEST(DocumentTest, RegistersOneFontPerFamily) {
   ui::Document document(test::kHeadlessPeerType);
-  util::Ref<ui::FontFile> const vera =
-      util::Ref<ui::FontFile>::adopt(ui::Font::createFont((kVera + "Vera.ttf").c_str()));
-  util::Ref<ui::FontFile> const bold =
-      util::Ref<ui::FontFile>::adopt(ui::Font::createFont((kVera + "VeraBd.ttf").c_str()));
+  util::Ref<ui::FontFile> const vera = ui::Font::createFont((kVera + "Vera.ttf").c_str());
+  util::Ref<ui::FontFile> const bold = ui::Font::createFont((kVera + "VeraBd.ttf").c_str());
   ASSERT_NE(vera, nullptr);
   ASSERT_NE(bold, nullptr);
   ASSERT_STREQ(vera->getFamily(), bold->getFamily());

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/support/ComponentTrees.h"
-#include "ui/Dialog.h"
-#include "ui/DocumentWindowT.h"
-#include "ui/Frame.h"
-#include "ui/NativePanel.h"
-#include "ui/Window.h"
+#include "ui/document/DocumentWindowT.h"
+#include "ui/toolkit/windows/Dialog.h"
+#include "ui/toolkit/windows/Frame.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/Window.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/ui/document/DocumentFiles.h"
-#include "ui/BaseMultiResolutionImage.h"
-#include "ui/Button.h"
-#include "ui/Dial.h"
-#include "ui/FontFile.h"
-#include "ui/ImageIcon.h"
-#include "ui/ImageWriterPng.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/detail/XmlResources.h"
+#include "ui/document/detail/XmlResources.h"
+#include "ui/graphics/BaseMultiResolutionImage.h"
+#include "ui/graphics/FontFile.h"
+#include "ui/graphics/ImageWriterPng.h"
+#include "ui/toolkit/widgets/ImageIcon.h"
+#include "ui/toolkit/widgets/Label.h"
+#include "ui/toolkit/widgets/Panel.h"
+#include "ui/toolkit/widgets/buttons/Button.h"
+#include "ui/toolkit/widgets/buttons/Dial.h"
 
 namespace {
 

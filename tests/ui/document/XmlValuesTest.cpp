@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/detail/XmlValues.h"
+#include "ui/document/detail/XmlValues.h"
 
 namespace {
 

@@ -20,9 +20,9 @@ inline constexpr char const* kPathCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.";
 
 // The interface files that make up the "ui" module.
-inline std::vector<char const*> const kUiInterfaces = {"ui/script/Ui.i",         "ui/script/UiValues.i",
-                                                       "ui/script/UiEvents.i",   "ui/script/UiComponents.i",
-                                                       "ui/script/UiServices.i", "ui/script/UiPainting.i"};
+inline std::vector<char const*> const kUiInterfaces = {"ui/document/script/Ui.i",         "ui/document/script/UiValues.i",
+                                                       "ui/document/script/UiEvents.i",   "ui/document/script/UiComponents.i",
+                                                       "ui/document/script/UiServices.i", "ui/document/script/UiPainting.i"};
 
 // A file of the source tree by its path from the root; empty when it cannot be read.
 inline std::string readSource(std::string const& relative) {
@@ -44,7 +44,7 @@ inline std::vector<std::string> wordsAfter(std::string const& text, std::string 
   return words;
 }
 
-// The headers ("ui/Button.h") that the interface files %include, each once.
+// The headers ("ui/toolkit/widgets/buttons/Button.h") that the interface files %include, each once.
 inline std::set<std::string> wrappedHeaders(std::vector<char const*> const& interfaces) {
   std::set<std::string> headers;
   for (char const* interface : interfaces) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 
 namespace test {
 

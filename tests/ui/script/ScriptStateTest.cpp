@@ -7,7 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/script/ScriptRunner.h"
 #include "tests/util/TempDir.h"
-#include "ui/ScriptState.h"
+#include "ui/script/ScriptState.h"
 
 namespace {
 

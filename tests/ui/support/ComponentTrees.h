@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/ComponentEvent.h"
-#include "ui/ComponentListener.h"
-#include "ui/Container.h"
-#include "ui/DeferredGraphics.h"
-#include "ui/LayoutManager.h"
+#include "ui/graphics/DeferredGraphics.h"
+#include "ui/toolkit/events/ComponentEvent.h"
+#include "ui/toolkit/events/ComponentListener.h"
+#include "ui/toolkit/layouts/LayoutManager.h"
+#include "ui/toolkit/widgets/Container.h"
 #include "util/Ref.h"
 
 namespace test {

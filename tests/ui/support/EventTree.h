@@ -20,17 +20,17 @@
 #include <utility>
 #include <vector>
 
-#include "ui/ComponentSearch.h"
-#include "ui/Container.h"
-#include "ui/EventDispatcher.h"
-#include "ui/FocusEvent.h"
-#include "ui/FocusListener.h"
-#include "ui/KeyEvent.h"
-#include "ui/KeyListener.h"
-#include "ui/MouseListener.h"
-#include "ui/MouseMotionListener.h"
-#include "ui/MouseWheelEvent.h"
-#include "ui/MouseWheelListener.h"
+#include "ui/toolkit/events/EventDispatcher.h"
+#include "ui/toolkit/events/FocusEvent.h"
+#include "ui/toolkit/events/FocusListener.h"
+#include "ui/toolkit/events/KeyEvent.h"
+#include "ui/toolkit/events/KeyListener.h"
+#include "ui/toolkit/events/MouseListener.h"
+#include "ui/toolkit/events/MouseMotionListener.h"
+#include "ui/toolkit/events/MouseWheelEvent.h"
+#include "ui/toolkit/events/MouseWheelListener.h"
+#include "ui/toolkit/widgets/ComponentSearch.h"
+#include "ui/toolkit/widgets/Container.h"
 #include "util/Ref.h"
 
 namespace test {

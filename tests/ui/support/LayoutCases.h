@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/ui/support/ComponentTrees.h"
-#include "ui/EmptyBorder.h"
-#include "ui/Rectangle.h"
+#include "ui/core/Rectangle.h"
+#include "ui/toolkit/widgets/EmptyBorder.h"
 
 namespace test {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/ActionEvent.h"
-#include "ui/ActionListener.h"
-#include "ui/ChangeEvent.h"
-#include "ui/ChangeListener.h"
+#include "ui/toolkit/events/ActionEvent.h"
+#include "ui/toolkit/events/ActionListener.h"
+#include "ui/toolkit/events/ChangeEvent.h"
+#include "ui/toolkit/events/ChangeListener.h"
 
 namespace test {
 

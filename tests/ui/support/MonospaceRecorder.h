@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Container.h"
-#include "ui/DeferredGraphics.h"
+#include "ui/graphics/DeferredGraphics.h"
+#include "ui/toolkit/widgets/Container.h"
 
 namespace test {
 

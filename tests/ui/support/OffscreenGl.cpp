@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "tests/ui/support/XServerConnection.h"
-#include "ui/FrameCapture.h"
-#include "ui/ImageWriterPng.h"
+#include "ui/graphics/FrameCapture.h"
+#include "ui/graphics/ImageWriterPng.h"
 
 namespace test {
 
@@ -65,15 +65,12 @@ OffscreenGl::OffscreenGl(int width, int height, float scale) : width_(width), he
                   << "', not Mesa's llvmpipe (set LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe).";
     return;
   }
-  graphics_ = new ui::OglGraphics(context_);
+  graphics_ = new ui::OglGraphics(context_.get());
   graphics_->setBackingSize(width, height, scale, scale);
 }
 
 OffscreenGl::~OffscreenGl() {
   delete graphics_;
-  if (context_) {
-    util::release(context_);
-  }
 }
 
 void OffscreenGl::begin() {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/Context.h"
-#include "ui/OglGraphics.h"
+#include "ui/graphics/Context.h"
+#include "ui/graphics/OglGraphics.h"
+#include "util/Ref.h"
 
 namespace test {
 
@@ -52,7 +53,7 @@ class OffscreenGl {
   int width_;
   int height_;
   float scale_;
-  ui::Context* context_ = nullptr;
+  util::Ref<ui::Context> context_;
   ui::OglGraphics* graphics_ = nullptr;
 };
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "tests/ui/support/XServerConnection.h"
-#include "ui/Container.h"
-#include "ui/Global.h"
-#include "ui/Graphics.h"
-#include "ui/RepaintManager.h"
+#include "ui/graphics/Graphics.h"
+#include "ui/toolkit/widgets/Container.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace test {
 
@@ -20,7 +20,7 @@ void Swatch::paintComponent(ui::Graphics& g) {
 
 OffscreenPanel::OffscreenPanel(int width, int height, double scale)
     : view_(ui::OffscreenPanelView::create()),
-      panel_(util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create(view_.get()))),
+      panel_(ui::NativePanel::create(view_.get())),
       swatch_(util::Ref<Swatch>::adopt(new Swatch())),
       width_(static_cast<int>(width * scale)) {
   if (!std::getenv("DISPLAY")) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/ui/support/OffscreenGl.h"
-#include "ui/Component.h"
-#include "ui/NativePanel.h"
-#include "ui/OffscreenPanelView.h"
+#include "ui/toolkit/widgets/Component.h"
+#include "ui/toolkit/windows/NativePanel.h"
+#include "ui/toolkit/windows/OffscreenPanelView.h"
 #include "util/Ref.h"
 
 namespace ui {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "ui/TimerTask.h"
+#include "ui/core/TimerTask.h"
 #include "util/Ref.h"
 
 namespace test {

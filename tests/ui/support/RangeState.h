@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "ui/Adjustable.h"
-#include "ui/BoundedRangeModel.h"
+#include "ui/toolkit/widgets/scrolling/Adjustable.h"
+#include "ui/toolkit/widgets/scrolling/BoundedRangeModel.h"
 
 namespace test {
 

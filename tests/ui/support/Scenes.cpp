@@ -1,11 +1,11 @@
 #include "tests/ui/support/Scenes.h"
 
-#include "ui/BaseMultiResolutionImage.h"
-#include "ui/BufferedImage.h"
-#include "ui/Font.h"
-#include "ui/Gradient.h"
-#include "ui/Graphics2d.h"
-#include "ui/GraphicsState.h"
+#include "ui/graphics/BaseMultiResolutionImage.h"
+#include "ui/graphics/BufferedImage.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/Gradient.h"
+#include "ui/graphics/Graphics2d.h"
+#include "ui/graphics/GraphicsState.h"
 
 namespace test {
 

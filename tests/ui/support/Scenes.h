@@ -3,7 +3,7 @@
 // record-and-replay and for the golden images. Each paints into 128 x 128 logical units and
 // leaves the graphics' state as it found it.
 
-#include "ui/Graphics.h"
+#include "ui/graphics/Graphics.h"
 
 namespace ui {
 class BaseMultiResolutionImage;

@@ -9,11 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/Global.h"
-#include "ui/PanelView.h"
-#include "ui/RepaintManager.h"
-#include "ui/Utilities.h"
-#include "ui/platform/x11/X11TopLevelWindow.h"
+#include "tests/support/GuiPatience.h"
+#include "ui/platform/x11/toolkit/X11TopLevelWindow.h"
+#include "ui/toolkit/widgets/Utilities.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/PanelView.h"
+#include "ui/toolkit/windows/RepaintManager.h"
 
 namespace test {
 
@@ -53,7 +54,7 @@ ShownPanel::ShownPanel(int width, int height, double scale, double backingScale)
     ADD_FAILURE() << "no window or no XTest on display " << std::getenv("DISPLAY");
     return;
   }
-  panel_ = util::Ref<ui::NativePanel>::adopt(ui::NativePanel::create());
+  panel_ = ui::NativePanel::create();
   panel_->setScale(scale);
   panel_->getNativePeer().view->setBackingScale(backingScale);
   ready_ = true;
@@ -81,7 +82,7 @@ bool ShownPanel::waitForFrame() {
   }
   std::uint32_t const frame = global->getRepaintManager()->getNextFrameNumber();
   panel_->repaint();
-  return loop_->runUntil([&] { return lastShownFrame(*panel_) >= frame; }, 2.0);
+  return loop_->runUntil([&] { return lastShownFrame(*panel_) >= frame; }, kGuiPatience);
 }
 
 Frame ShownPanel::readPixels() const {

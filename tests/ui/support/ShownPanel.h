@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "tests/ui/support/OffscreenGl.h"
-#include "ui/Component.h"
-#include "ui/Container.h"
-#include "ui/NativePanel.h"
-#include "ui/RunLoop.h"
+#include "ui/core/RunLoop.h"
+#include "ui/toolkit/widgets/Component.h"
+#include "ui/toolkit/widgets/Container.h"
+#include "ui/toolkit/windows/NativePanel.h"
 #include "util/Ref.h"
 
 // Xlib stays out of this header: its macros (None) break GoogleTest's templates.
@@ -43,7 +43,8 @@ class ShownPanel {
   // Shows the panel: attaches it to the window and waits for its first frame. The pointer
   // is parked off the window first, so the test's first move is seen as one.
   bool show();
-  // Waits until a frame recorded after every change made so far is on screen (at most 2 s).
+  // Waits until a frame recorded after every change made so far is on screen (at most
+  // kGuiPatience).
   bool waitForFrame();
   // What the window shows.
   Frame readPixels() const;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/RunLoop.h"
-#include "ui/detail/TimerClock.h"
+#include "ui/core/RunLoop.h"
+#include "ui/core/detail/TimerClock.h"
 
 namespace test {
 

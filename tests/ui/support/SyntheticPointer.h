@@ -3,10 +3,10 @@
 // wheel turns at points of a root (its own coordinates), through the event dispatcher as a
 // native panel would deliver them, so capture, bubbling and consumption are the real ones.
 
-#include "ui/Component.h"
-#include "ui/EventDispatcher.h"
-#include "ui/InputEvent.h"
-#include "ui/Point.h"
+#include "ui/core/Point.h"
+#include "ui/toolkit/events/EventDispatcher.h"
+#include "ui/toolkit/events/InputEvent.h"
+#include "ui/toolkit/widgets/Component.h"
 
 namespace test {
 

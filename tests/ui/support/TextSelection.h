@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "ui/TextComponent.h"
+#include "ui/toolkit/widgets/text/TextComponent.h"
 
 namespace test {
 

@@ -9,10 +9,10 @@
 
 #include "tests/ui/support/ListenerProbes.h"
 #include "tests/ui/support/MonospaceRecorder.h"
-#include "ui/Global.h"
-#include "ui/Gradient.h"
-#include "ui/Icon.h"
-#include "ui/RootPane.h"
+#include "ui/graphics/Gradient.h"
+#include "ui/toolkit/widgets/Icon.h"
+#include "ui/toolkit/windows/Global.h"
+#include "ui/toolkit/windows/RootPane.h"
 #include "util/Ref.h"
 
 namespace test {

@@ -1,7 +1,0 @@
-#include "ui/Integer.h"
-
-namespace ui {
-
-Integer::Integer(int value) : value_(value), text_(std::to_string(value)) {}
-
-}  // namespace ui

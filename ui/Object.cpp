@@ -1,9 +1,0 @@
-#include "ui/Object.h"
-
-namespace ui {
-
-std::string Object::toString() const {
-  return std::string();
-}
-
-}  // namespace ui

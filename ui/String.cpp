@@ -1,7 +1,0 @@
-#include "ui/String.h"
-
-namespace ui {
-
-String::String(char const* text) : text_(text ? text : "") {}
-
-}  // namespace ui
