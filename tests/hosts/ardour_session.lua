@@ -107,7 +107,10 @@ if phase == "create" then
   -- Ardour writes its own copy of the values before it asks the plug-in for its state, which is
   -- when the plug-in, without a run loop here, tells it what the preset changed: the first save
   -- brings Ardour's copy up to date, the second records it, as a save after any pause would.
+  -- The pause between the two is a user's: without one, a loaded machine's second save still
+  -- held the stale copy about once in seven runs.
   Session:save_state("")
+  ARDOUR.LuaAPI.usleep(500000)
   for index, want in pairs(expected) do
     check_param(meter, index, want, "before the last save")
   end
