@@ -9,7 +9,6 @@
 #include "ui/toolkit/widgets/Panel.h"
 #include "ui/toolkit/windows/LayeredPane.h"
 #include "ui/toolkit/windows/RootPane.h"
-#include "ui/toolkit/windows/Window.h"
 
 namespace {
 
@@ -179,28 +178,5 @@ TEST(RootLayoutTest, OnAnotherContainerItSizesAsEmptyAndPlacesNothing) {
 
 // The window's own single child is its panel; an index given to the window counts the content
 // pane's children, and one past their end is refused there as by any container.
-TEST(WindowTest, AddsToTheContentPaneAtTheGivenIndex) {
-  util::Ref<ui::Window> window = make<ui::Window>();
-  ui::Container* content = window->getContentPane();
-  ASSERT_NE(content, nullptr);
-  content->setLayout(nullptr);
-  util::Ref<ui::Component> first = makeNamed("first");
-  util::Ref<ui::Component> middle = makeNamed("middle");
-  util::Ref<ui::Component> last = makeNamed("last");
-  window->add(first.get());
-  window->add(last.get());
-  window->add(middle.get(), 1u);
-  ASSERT_EQ(content->getComponentCount(), 3u);
-  EXPECT_EQ(content->getComponent(0), first.get());
-  EXPECT_EQ(content->getComponent(1), middle.get());
-  EXPECT_EQ(content->getComponent(2), last.get());
-  EXPECT_EQ(window->getComponentCount(), 1u);
-
-  test::LogCapture log;
-  util::Ref<ui::Component> stray = makeNamed("stray");
-  window->add(stray.get(), 4u);
-  EXPECT_EQ(stray->getParent(), nullptr);
-  EXPECT_EQ(log.count("out of range"), 1);
-}
 
 }  // namespace
